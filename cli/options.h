@@ -1,0 +1,37 @@
+// The command line of vetrana-cli: what to do, in the order given.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fields.h"
+
+namespace vetrana::cli {
+
+struct Action {
+    enum class Kind { EnterField, Unit, Metal, WireKind, Language };
+    Kind kind;
+    Field field = Field::Fr;          // EnterField
+    std::optional<std::string> text;  // EnterField: typed text, none = Enter without typing
+    int choice = 0;                   // Unit: 1 kHz, 0 MHz; Metal 1/2; WireKind 1..4; Language 0..2
+};
+
+struct Options {
+    std::vector<Action> actions;
+    bool json = false;
+    bool help = false;
+};
+
+// Raised for bad options; the message names the option and the value.
+struct UsageError {
+    std::string message;
+};
+
+// Reads the arguments after the program name. Every value is checked before
+// anything runs, so a bad one stops the program before it prints anything.
+Options ParseOptions(const std::vector<std::string>& args);
+
+const char* HelpText();
+
+}  // namespace vetrana::cli

@@ -1,0 +1,16 @@
+// What vetrana-cli prints after the edits.
+#pragma once
+
+#include <string>
+
+#include "headless_designer.h"
+
+namespace vetrana::cli {
+
+// The five circuit values as the fields show them, then the ten result texts.
+std::string TextReport(const HeadlessDesigner& designer);
+
+// Every field of the calculation state, the shown-only results and the label texts.
+std::string JsonReport(const HeadlessDesigner& designer);
+
+}  // namespace vetrana::cli
