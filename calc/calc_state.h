@@ -9,10 +9,10 @@ struct TCalcState {
     // Circuit. Fr is in the unit shown: MHz while FrScale is 1, kHz while it is 0.001.
     double Fr = 100;
     double FrScale = 1.0;
-    double WL = 0;  // m
-    double P = 0;   // microseconds
-    double CC = 20; // pF
-    double LC = 0;  // microhenry, derived from Fr and CC at start-up
+    double WL = 0;   // m
+    double P = 0;    // microseconds
+    double CC = 20;  // pF
+    double LC = 0;   // microhenry, derived from Fr and CC at start-up
     // Single-layer coil, mm.
     double LE = 0;
     double LEMin = 0;

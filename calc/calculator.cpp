@@ -113,21 +113,29 @@ void Calculator::SpeedButton3Click() {
     Recalculate();
 }
 
-void Calculator::InV_DLEnter() { Recalculate(); }
+void Calculator::InV_DLEnter() {
+    Recalculate();
+}
 
 void Calculator::FieldHandler(Field field) {
     switch (field) {
-        case Field::Fr: return InV_FrEnter();
-        case Field::WL: return InV_WLEnter();
-        case Field::P: return InV_PEnter();
-        case Field::CC: return InV_CCEnter();
-        case Field::LC: return InV_LCEnter();
+        case Field::Fr:
+            return InV_FrEnter();
+        case Field::WL:
+            return InV_WLEnter();
+        case Field::P:
+            return InV_PEnter();
+        case Field::CC:
+            return InV_CCEnter();
+        case Field::LC:
+            return InV_LCEnter();
         case Field::LE:
         case Field::DL:
         case Field::DW:
         case Field::DM:
         case Field::LM:
-        case Field::DWM: return InV_DLEnter();
+        case Field::DWM:
+            return InV_DLEnter();
     }
 }
 

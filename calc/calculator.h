@@ -24,7 +24,7 @@ struct CoilResults {
 };
 
 class Calculator {
-public:
+  public:
     Calculator(FieldBinding& fields, ResultView& view) : fields_(fields), view_(view) {}
     Calculator(const Calculator&) = delete;  // the fields hold addresses inside state_
     Calculator& operator=(const Calculator&) = delete;
@@ -61,7 +61,7 @@ public:
     void CalcMultiLayer();
     void CalcWireQ();
 
-private:
+  private:
     TCalcState state_;
     CoilResults results_;
     FieldBinding& fields_;

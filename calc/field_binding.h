@@ -7,7 +7,7 @@
 namespace vetrana {
 
 class FieldBinding {
-public:
+  public:
     virtual ~FieldBinding() = default;
 
     // From now on the field edits `variable` within [lower, upper] and shows it.

@@ -4,7 +4,12 @@ namespace vetrana {
 
 const std::array<FieldInfo, kFieldCount>& FieldTable() {
     static const std::array<FieldInfo, kFieldCount> table{{
-        {Field::Fr, "InV_Fr", &TCalcState::Fr, "0.0000", 1e-5, 1e6,
+        {Field::Fr,
+         "InV_Fr",
+         &TCalcState::Fr,
+         "0.0000",
+         1e-5,
+         1e6,
          {"2", "3,65", "7,1", "14,35", "21,45", "29,7", "100", "1000"}},
         {Field::WL, "InV_WL", &TCalcState::WL, "0.000", 1e-6, 3e12, {"200", "500", "800", "2000"}},
         {Field::P, "InV_P", &TCalcState::P, "0.0000", 1e-6, 1e8, {}},

@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "calc_state.h"
 
@@ -15,10 +15,10 @@ inline constexpr std::size_t kFieldCount = 11;
 
 struct FieldInfo {
     Field field;
-    std::string_view name;         // the control's name, e.g. "InV_Fr"
-    double TCalcState::*value;     // the state field it is bound to
-    std::string_view mask;         // display mask
-    double minVal;                 // limits set by the start-up binding
+    std::string_view name;      // the control's name, e.g. "InV_Fr"
+    double TCalcState::*value;  // the state field it is bound to
+    std::string_view mask;      // display mask
+    double minVal;              // limits set by the start-up binding
     double maxVal;
     std::vector<std::string_view> presets;  // drop-down entries at start
 };
@@ -27,9 +27,13 @@ struct FieldInfo {
 // as they stand in the window layout.
 const std::array<FieldInfo, kFieldCount>& FieldTable();
 
-inline const FieldInfo& InfoOf(Field f) { return FieldTable()[static_cast<std::size_t>(f)]; }
+inline const FieldInfo& InfoOf(Field f) {
+    return FieldTable()[static_cast<std::size_t>(f)];
+}
 
 // Lower limit of the insulated multi-layer wire for a wire kind.
-inline double DwmLowerLimit(int wireTypeMulti) { return wireTypeMulti == 1 ? 0.02 : 0.2; }
+inline double DwmLowerLimit(int wireTypeMulti) {
+    return wireTypeMulti == 1 ? 0.02 : 0.2;
+}
 
 }  // namespace vetrana

@@ -13,7 +13,7 @@
 namespace vetrana {
 
 class HeadlessFields : public FieldBinding {
-public:
+  public:
     explicit HeadlessFields(char decimalSeparator = '.');
 
     void BindVar(Field field, double& variable, double lower, double upper) override;
@@ -35,7 +35,7 @@ public:
     double MinVal(Field field) const { return at(field).minVal; }
     double MaxVal(Field field) const { return at(field).maxVal; }
 
-private:
+  private:
     struct State {
         double* value = nullptr;
         double minVal = -1e38;

@@ -24,7 +24,8 @@ void Calculator::CalcMultiLayer() {
     const double n = static_cast<double>((-ld(b) + root) / (2.0L * a));
 
     // The thickness shown uses 1.3 where the L relation uses 1.69; at least one wire thick.
-    double t = static_cast<double>(ld(s.DWM / 10.0L) * (s.DWM / 10.0L) * 13.0L * n / (s.LM / 10.0L));
+    double t =
+        static_cast<double>(ld(s.DWM / 10.0L) * (s.DWM / 10.0L) * 13.0L * n / (s.LM / 10.0L));
     if (t < s.DWM) t = s.DWM;
 
     // Per turn: the mean circumference and 2.14 times the winding length, in mm.

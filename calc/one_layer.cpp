@@ -22,7 +22,8 @@ void Calculator::CalcOneLayer() {
     double root = static_cast<double>(std::sqrt(ld(b) * b - 4.0L * a * c));
     const double n0 = static_cast<double>((-ld(b) + root) / (2.0L * a));
 
-    // The winding can be no shorter than one wire diameter per turn and no longer than four times that.
+    // The winding can be no shorter than one wire diameter per turn and no longer than four times
+    // that.
     s.LEMin = static_cast<double>(ld(s.DW) * n0);
     s.LEMax = static_cast<double>(4.0L * s.DW * n0);
     fields_.SetMinVal(Field::LE, s.LEMin);

@@ -6,6 +6,8 @@
 namespace vetrana {
 
 // The turn counts end in a unit word in Russian only.
-inline const char* TurnsSuffix(int language) { return language == 2 ? " шт" : ""; }
+inline const char* TurnsSuffix(int language) {
+    return language == 2 ? " шт" : "";
+}
 
 }  // namespace vetrana

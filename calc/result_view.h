@@ -16,7 +16,18 @@ inline constexpr Colour White = 0xFFFFFF;
 inline constexpr Colour Purple = 0x800080;
 }  // namespace colours
 
-enum class ResultLabel { Label2, Label5, Label6, Label8, Label9, Label10, Label11, Label12, Label14, Label15 };
+enum class ResultLabel {
+    Label2,
+    Label5,
+    Label6,
+    Label8,
+    Label9,
+    Label10,
+    Label11,
+    Label12,
+    Label14,
+    Label15
+};
 inline constexpr int kResultLabelCount = 10;
 
 // Wire pictures: Image5 silver and Image6 copper on the single-layer panel,
@@ -25,7 +36,7 @@ enum class Picture { Image5, Image6, Image7, Image8, Image9, Image10 };
 inline constexpr int kPictureCount = 6;
 
 class ResultView {
-public:
+  public:
     virtual ~ResultView() = default;
 
     // Every caption in the given language; the result labels return to their bare captions.

@@ -17,9 +17,9 @@ const SingleLayerMetal& MetalOf(int wireType1);
 
 struct MultiLayerWire {
     Picture picture;
-    double k;          // R = k × length / (DWM − delta)², R in ohm, length in m, DWM in mm
-    double delta;      // insulation allowance, mm
-    double minDwm;     // lowest insulated diameter the field accepts, mm
+    double k;       // R = k × length / (DWM − delta)², R in ohm, length in m, DWM in mm
+    double delta;   // insulation allowance, mm
+    double minDwm;  // lowest insulated diameter the field accepts, mm
 };
 
 // WireTypeMulti: 1 single-strand varnished, 2 single-strand silk, 3 stranded single silk,
@@ -27,7 +27,11 @@ struct MultiLayerWire {
 const MultiLayerWire& WireKindOf(int wireTypeMulti);
 
 // A stored value outside the known range is designed for as the first kind.
-inline bool IsKnownMetal(int wireType1) { return wireType1 == 1 || wireType1 == 2; }
-inline bool IsKnownWireKind(int wireTypeMulti) { return wireTypeMulti >= 1 && wireTypeMulti <= 4; }
+inline bool IsKnownMetal(int wireType1) {
+    return wireType1 == 1 || wireType1 == 2;
+}
+inline bool IsKnownWireKind(int wireTypeMulti) {
+    return wireTypeMulti >= 1 && wireTypeMulti <= 4;
+}
 
 }  // namespace vetrana

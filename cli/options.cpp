@@ -14,11 +14,11 @@ struct FieldOption {
 };
 
 constexpr FieldOption kFieldOptions[] = {
-    {"--freq", Field::Fr},           {"--wavelength", Field::WL},
-    {"--period", Field::P},          {"--cap", Field::CC},
-    {"--ind", Field::LC},            {"--coil-diameter", Field::DL},
-    {"--wire", Field::DW},           {"--length", Field::LE},
-    {"--former", Field::DM},         {"--winding-length", Field::LM},
+    {"--freq", Field::Fr},        {"--wavelength", Field::WL},
+    {"--period", Field::P},       {"--cap", Field::CC},
+    {"--ind", Field::LC},         {"--coil-diameter", Field::DL},
+    {"--wire", Field::DW},        {"--length", Field::LE},
+    {"--former", Field::DM},      {"--winding-length", Field::LM},
     {"--wire-multi", Field::DWM},
 };
 
@@ -77,7 +77,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.actions.push_back({Action::Kind::WireKind, Field::Fr, {}, kind});
         } else if (name == "--lang") {
             const std::string v = takeValue();
-            const int lang = Choose(name, v, {"en", "de", "ru"}, "is not a language (en, de or ru)");
+            const int lang =
+                Choose(name, v, {"en", "de", "ru"}, "is not a language (en, de or ru)");
             options.actions.push_back({Action::Kind::Language, Field::Fr, {}, lang});
         } else if (name == "--settings") {
             const std::string v = takeValue();

@@ -31,10 +31,18 @@ std::string JsonString(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char buffer[8];
@@ -56,7 +64,8 @@ std::string TextReport(const HeadlessDesigner& designer) {
     std::string out;
     out += TrimRight(form.Caption(Component::StaticText1)) + " " + fields.Text(Field::Fr) + " " +
            TrimRight(form.UnitButtonCaption());
-    out += "; " + TrimRight(form.Caption(Component::StaticText3)) + " " + fields.Text(Field::WL) + " m";
+    out += "; " + TrimRight(form.Caption(Component::StaticText3)) + " " + fields.Text(Field::WL) +
+           " m";
     out += "; " + TrimRight(form.Caption(Component::StaticText13)) + " " + fields.Text(Field::P) +
            " mks";
     out += "; C = " + fields.Text(Field::CC) + " pF";

@@ -14,7 +14,7 @@
 namespace vetrana {
 
 class HeadlessDesigner {
-public:
+  public:
     explicit HeadlessDesigner(char decimalSeparator = '.');
 
     // Start-up as the window does it, then the first focus on the frequency field.
@@ -40,9 +40,10 @@ public:
     const HeadlessFields& fields() const { return fields_; }
     HeadlessFields& fields() { return fields_; }
     const HeadlessForm& form() const { return form_; }
+    HeadlessForm& form() { return form_; }
     const WindowPosition& windowPosition() const { return position_; }
 
-private:
+  private:
     HeadlessFields fields_;
     HeadlessForm form_;
     Calculator calculator_;

@@ -11,7 +11,7 @@
 namespace vetrana {
 
 class HeadlessForm : public ResultView, public CaptionTarget {
-public:
+  public:
     HeadlessForm();
 
     // ResultView
@@ -35,7 +35,7 @@ public:
     Colour WireButtonColour() const { return wireColour_; }
     bool PictureVisible(Picture p) const { return pictures_[static_cast<std::size_t>(p)]; }
 
-private:
+  private:
     template <typename T>
     static T& at(std::array<T, kComponentCount>& a, Component c) {
         return a[static_cast<std::size_t>(c)];

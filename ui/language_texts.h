@@ -61,7 +61,7 @@ Component ComponentOf(ResultLabel label);
 
 // Where ApplyLanguageTexts writes: the window or a headless stand-in.
 class CaptionTarget {
-public:
+  public:
     virtual ~CaptionTarget() = default;
     virtual void SetCaption(Component c, std::string_view text) = 0;
     virtual void SetFontColour(Component c, Colour colour) = 0;

@@ -5,7 +5,9 @@ namespace vetrana {
 namespace {
 
 // C and the lengths are stored in thousandths (pF·1000, micrometres).
-double Unscale(long double stored) { return static_cast<double>(stored / 1000.0L); }
+double Unscale(long double stored) {
+    return static_cast<double>(stored / 1000.0L);
+}
 
 }  // namespace
 

@@ -15,7 +15,9 @@ namespace vetrana {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // strtod in the "C" locale whatever the process locale is (Qt sets the user's).
 double StrtodC(const char* text, char** end) {
@@ -176,8 +178,8 @@ RoundedDecimal RoundHalfAwayFromZero(double value, int decimals) {
     result.fractionDigits = scaled.substr(split);
     result.integerDigits = scaled.substr(0, split);
     const auto firstNonZero = result.integerDigits.find_first_not_of('0');
-    result.integerDigits.erase(0, firstNonZero == std::string::npos ? result.integerDigits.size()
-                                                                    : firstNonZero);
+    result.integerDigits.erase(
+        0, firstNonZero == std::string::npos ? result.integerDigits.size() : firstNonZero);
     const bool allZero = result.integerDigits.empty() &&
                          result.fractionDigits.find_first_not_of('0') == std::string::npos;
     result.negative = value < 0 && !allZero;
@@ -220,7 +222,8 @@ std::string FormatMasked(double value, std::string_view mask, char decimalSepara
 
     std::size_t shown = rounded.fractionDigits.find_last_not_of('0');
     shown = shown == std::string::npos ? 0 : shown + 1;
-    if (shown < static_cast<std::size_t>(fractionZeros)) shown = static_cast<std::size_t>(fractionZeros);
+    if (shown < static_cast<std::size_t>(fractionZeros))
+        shown = static_cast<std::size_t>(fractionZeros);
     if (shown > 0) {
         text += decimalSeparator;
         text.append(rounded.fractionDigits, 0, shown);

@@ -16,12 +16,12 @@ namespace vetrana {
 // It is deliberately not absorbed like unreadable text: the caller's work stops
 // and the application's error report shows the message.
 class FloatOverflowError : public std::overflow_error {
-public:
+  public:
     FloatOverflowError() : std::overflow_error("Floating point overflow") {}
 };
 
 class TCStr {
-public:
+  public:
     TCStr() = delete;
 
     // The real number the text spells, accepting ',' as well as '.' as the
@@ -46,9 +46,9 @@ std::string FormatMasked(double value, std::string_view mask, char decimalSepara
 // with halves rounded away from zero, so 0.125 at two decimals gives 0.13 and
 // 12.25 at one decimal gives 12.3 (printf would give 12.2).
 struct RoundedDecimal {
-    bool negative = false;      // false when every digit is zero
-    std::string integerDigits;  // no leading zeros; empty for a zero integer part
-    std::string fractionDigits; // exactly `decimals` digits
+    bool negative = false;       // false when every digit is zero
+    std::string integerDigits;   // no leading zeros; empty for a zero integer part
+    std::string fractionDigits;  // exactly `decimals` digits
 };
 RoundedDecimal RoundHalfAwayFromZero(double value, int decimals);
 

@@ -1,0 +1,65 @@
+# Runs vetrana-cli as a whole process. Usage: cmake -DCLI=path -P cli_process_test.cmake
+function(run_cli)
+  execute_process(COMMAND ${CLI} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(rc "${rc}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_contains haystack needle what)
+  string(FIND "${haystack}" "${needle}" pos)
+  if(pos EQUAL -1)
+    message(FATAL_ERROR "${what}: expected to find '${needle}' in:\n${haystack}")
+  endif()
+endfunction()
+
+# The worked example, close-wound, through --json.
+run_cli(--freq 3.65 --cap 100 --coil-diameter 10 --wire 0.5 --former 10 --winding-length 10
+        --wire-multi 0.25 --length 0 --metal cu --json)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "worked example failed: ${rc} ${err}")
+endif()
+expect_contains("${out}" "\"LC\": 19.013000000000002" "L")
+expect_contains("${out}" "\"Label2\": \"Turns number  =  107.2\"" "turns")
+expect_contains("${out}" "\"Label8\": \"Wire  length   =  336.8 cm\"" "wire length")
+expect_contains("${out}" "\"Label6\": \"Turns number  =     55\"" "multi-layer turns")
+expect_contains("${out}" "\"Label5\": \"Winding thickness =    0.4 mm\"" "thickness")
+expect_contains("${out}" "\"Label9\": \"Wire  length   =    2.1 m\"" "multi-layer wire")
+expect_contains("${out}" "\"Label14\": \"R =    0.300 [Om]\"" "copper")
+expect_contains("${out}" "\"Label11\": \"Q-factor~   1453; < ±   1.3 KHz>\"" "Q copper")
+
+# Passing through the L field raises C by about 1 %.
+run_cli(--freq 1 --cap 100 --ind=)
+expect_contains("${out}" "C = 101.065 pF" "L field")
+
+# Russian report.
+run_cli(--lang ru --freq 3.65 --cap 100)
+expect_contains("${out}" "Частота 3.6500 MHz" "Russian heading")
+expect_contains("${out}" " шт" "Russian turns")
+
+# Bad input: one line on stderr naming the option and the value, status 2, nothing on stdout.
+foreach(bad "--bogus" "--cap;abc" "--freq;1e400" "--wire-kind;0" "--lang;fr" "--settings;a.ini")
+  run_cli(${bad})
+  list(GET bad 0 option)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "${bad}: exit status ${rc}, expected 2")
+  endif()
+  if(NOT out STREQUAL "")
+    message(FATAL_ERROR "${bad}: printed on stdout: ${out}")
+  endif()
+  expect_contains("${err}" "${option}" "${bad} message")
+  string(REGEX MATCHALL "\n" lines "${err}")
+  list(LENGTH lines count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${bad}: expected one line on stderr, got: ${err}")
+  endif()
+endforeach()
+
+run_cli(--help)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "--help failed")
+endif()
+foreach(option --freq --khz --mhz --wavelength --period --cap --ind --coil-diameter --wire --length
+               --former --winding-length --wire-multi --metal --wire-kind --lang --settings --json)
+  expect_contains("${out}" "${option}" "help")
+endforeach()
