@@ -1,6 +1,7 @@
 #include "text_number.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -154,7 +155,9 @@ RoundedDecimal RoundHalfAwayFromZero(double value, int decimals) {
         scaled = "0";
     } else {
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
+                                           std::chars_format::scientific, 17);
+        *written.ptr = '\0';
         // buffer: d.ddddddddddddddddde±x…: 18 significant digits and the exponent
         std::string digits;
         digits += buffer[0];

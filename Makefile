@@ -1,0 +1,33 @@
+# Set-up commands of Vetrana. Each installs what is missing, configures and builds.
+BUILD ?= build
+JOBS ?= 2
+CMAKE_FLAGS ?=
+
+.PHONY: all deps build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j$(JOBS)
+
+# Starts the calculator.
+run: build
+	@scripts/run.sh $(BUILD)
+
+# Runs every test through CTest.
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# Prints the benchmark table (takes about a minute).
+bench: build
+	@scripts/install-deps.sh hyperfine
+	@scripts/bench.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs with apt-get whatever of the build and test dependencies is missing.
+# Usage: scripts/install-deps.sh [extra-package...]
+set -euo pipefail
+
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
+          xvfb xauth imagemagick "$@")
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null; then sudo="sudo"; else
+    echo "Missing packages: ${missing[*]}; run this as root or install sudo." >&2
+    exit 1
+  fi
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
