@@ -1,0 +1,84 @@
+// The glyph of a custom button: its source bitmap, one prepared image per
+// button state (the disabled one computed), and the layout of glyph and caption.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "colour.h"
+#include "glyph_list.h"
+#include "win_rect.h"
+
+class QPainter;
+class QSize;
+
+namespace vetrana {
+
+enum TGlyphState { gsUp = 0, gsDisabled = 1, gsDown = 2, gsExclusive = 3 };
+enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+
+// Reading-direction flags of the text, as the painting passes them on.
+enum TextDirectionFlags : int { kTextAlignRight = 0x2, kTextRtlReading = 0x20000 };
+
+struct GlyphLayout {
+    QPoint glyph;
+    WinRect text;
+};
+
+using TextMeasure = std::function<QSize(const QString&)>;
+
+class TButtonGlyph {
+  public:
+    TButtonGlyph();
+    ~TButtonGlyph();
+    TButtonGlyph(const TButtonGlyph&) = delete;
+    TButtonGlyph& operator=(const TButtonGlyph&) = delete;
+
+    // Takes a copy of `bitmap` (none or an empty image empties the glyph); a
+    // bitmap n times as wide as high holds n glyphs (1 when n is above 4).
+    void SetSource(const QImage* bitmap);
+    const QImage& Source() const { return source_; }
+    // Changes the source in place, as an edit of the bitmap itself would.
+    void ModifySource(const std::function<void(QImage&)>& change);
+    // 0 is ignored.
+    void SetGlyphCount(int count);
+    int GlyphCount() const { return glyphCount_; }
+    Colour KeyColor() const { return keyColor_; }
+
+    // The slot of the image for `state`, prepared on first use; -1 without a source.
+    int ImageFor(TGlyphState state);
+    void DropImages();
+    const TGlyphList* StateImages() const { return stateImages_; }
+    // How many images were prepared so far (each state once until the source changes).
+    int PreparedCount() const { return preparedCount_; }
+
+    GlyphLayout ComputeLayout(const TextMeasure& measure, const WinRect& client,
+                              const QString& caption, TButtonLayout layout, int margin, int spacing,
+                              int textFlags) const;
+    void PaintGlyph(QPainter& painter, const QPoint& at, TGlyphState state, bool transparent,
+                    Colour background);
+    void PaintCaption(QPainter& painter, const QString& caption, const WinRect& textRect,
+                      TGlyphState state, int textFlags, Colour textColour, Colour shadowColour,
+                      int shadowDx, int shadowDy) const;
+    WinRect PaintContent(QPainter& painter, const WinRect& client, const QString& caption,
+                         TButtonLayout layout, int margin, int spacing, TGlyphState state,
+                         bool transparent, int textFlags, Colour background, Colour textColour,
+                         Colour shadowColour, int shadowDx, int shadowDy);
+
+    std::function<void()> OnImagesChanged;
+
+  private:
+    void SourceChanged();
+    QImage PrepareDisabled(int width, int height, const QRect& sourceRect) const;
+
+    QImage source_;
+    TGlyphList* stateImages_ = nullptr;  // borrowed from the shared cache
+    std::array<int, 4> stateIndex_{-1, -1, -1, -1};
+    Colour keyColor_ = clOlive;
+    int glyphCount_ = 1;
+    int preparedCount_ = 0;
+};
+
+}  // namespace vetrana
