@@ -37,7 +37,7 @@ TwkBtn::TwkBtn(QWidget* parent) : QPushButton(parent) {
     baseColor_ = color_;
     setCursor(Qt::PointingHandCursor);
     setAutoDefault(false);
-    connect(this, &QAbstractButton::clicked, this, [this] { Click(); });
+    connect(this, &QAbstractButton::clicked, this, [this] { ReleaseClick(); });
 }
 
 TwkBtn::~TwkBtn() = default;

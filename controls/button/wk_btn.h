@@ -130,6 +130,10 @@ class TwkBtn : public QPushButton {
     virtual void Paint2DRoundUp(FaceCanvas& canvas, WinRect rect, int grad);
     virtual void Paint2DRoundDown(FaceCanvas& canvas, WinRect rect, int grad);
 
+    // The click that the platform button reports on release (or on the space
+    // bar); a button that already acted on the press may leave it out.
+    virtual void ReleaseClick() { Click(); }
+
     // Mouse press and release, with the mouse buttons held besides the modifier
     // keys; a descendant may step or repeat here. MouseDown raises OnMouseDown.
     virtual void MouseDown(Qt::MouseButton button, Qt::MouseButtons held,

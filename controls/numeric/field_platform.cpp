@@ -1,0 +1,70 @@
+#include "field_platform.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace vetrana {
+
+namespace {
+
+std::function<void()>& BeepHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+std::function<void(const QString&)>& ErrorHandler() {
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+}  // namespace
+
+void Beep() {
+    if (BeepHandler())
+        BeepHandler()();
+    else
+        QApplication::beep();
+}
+
+void SetBeepHandler(std::function<void()> handler) {
+    BeepHandler() = std::move(handler);
+}
+
+char DecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 128
+               ? static_cast<char>(point.at(0).unicode())
+               : '.';
+}
+
+void ReportError(const QString& message) {
+    if (ErrorHandler()) {
+        ErrorHandler()(message);
+        return;
+    }
+    // Shown after the event that failed has been handled, so no focus change or
+    // half-finished commit is interrupted by a modal box.
+    QTimer::singleShot(0, qApp, [message] {
+        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                              message);
+    });
+}
+
+void SetErrorReportHandler(std::function<void(const QString&)> handler) {
+    ErrorHandler() = std::move(handler);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ReportError(QStringLiteral("Unexpected error"));
+    }
+    return false;
+}
+
+}  // namespace vetrana

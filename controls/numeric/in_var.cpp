@@ -1,0 +1,426 @@
+#include "in_var.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "field_platform.h"
+#include "qt_colour.h"
+#include "text_number.h"
+
+namespace vetrana {
+
+namespace {
+
+constexpr int kMaxTextLength = 255;
+
+bool IsIntegerKind(TInVarType kind) {
+    return kind == it_Byte || kind == it_Int || kind == it_LongInt || kind == it_Word;
+}
+
+// Rounded to an integer with ties to even, as steps and limits of the integer kinds are.
+std::int64_t RoundToInteger(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = std::nearbyint(value);
+    if (rounded >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+    if (rounded <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(rounded);
+}
+
+}  // namespace
+
+TInVar::TInVar(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);  // the list grows only by commits
+    setCompleter(nullptr);                 // typing 7 must not turn into the listed 7,1
+    OnExit = [this](TInVar* sender) { DefaultExit(sender); };
+    OnDblClick = [this](TInVar* sender) { DefaultDblClick(sender); };
+    spinEnabled_ = true;
+
+    spinPair_ = new TSpinBt(this);
+    spinPair_->resize(17, 20);
+    spinPair_->setVisible(spinEnabled_);
+    spinPair_->SetFocusControl(this);
+    spinPair_->OnUpClick = [this](TSpinBt* sender) { SpinUpClick(sender); };
+    spinPair_->OnDownClick = [this](TSpinBt* sender) { SpinDownClick(sender); };
+
+    varBound_ = false;
+    SetInVarType(it_Real);
+    formMask_ = QStringLiteral("###0.0###");
+    MinVal = -1e38;
+    MaxVal = 1e38;
+    SpinInc = 1.0;
+    ReadOnly = false;
+    canDaD_ = false;
+    PlaceSpin();
+    setEditText(QStringLiteral("0"));
+    // A field made in code has no storage until a kind is assigned or a variable bound.
+    valuePtr_ = nullptr;
+    normalColor_ = color_;
+    colorFocus_ = Rgb(0, 255, 255);
+    colorDisable_ = clBtnFace;
+
+    lineEdit()->installEventFilter(this);
+    lineEdit()->setAcceptDrops(false);  // dropped files go to the field itself
+}
+
+TInVar::~TInVar() = default;
+
+// --- storage ------------------------------------------------------------------------------
+
+double TInVar::ReadNumber() const {
+    if (!valuePtr_) return 0;
+    switch (kind_) {
+        case it_Byte:
+            return *static_cast<const std::uint8_t*>(valuePtr_);
+        case it_Int:
+        case it_LongInt:
+            return *static_cast<const std::int32_t*>(valuePtr_);
+        case it_Real:
+            return *static_cast<const double*>(valuePtr_);
+        case it_Word:
+            return *static_cast<const std::uint16_t*>(valuePtr_);
+        case it_Str:
+            return 0;
+    }
+    return 0;
+}
+
+void TInVar::WriteNumber(double value) {
+    if (!valuePtr_) return;
+    // Integers are kept in the kind's own width: 255 + 1 is 0 for a byte.
+    switch (kind_) {
+        case it_Byte:
+            *static_cast<std::uint8_t*>(valuePtr_) =
+                static_cast<std::uint8_t>(static_cast<std::uint64_t>(RoundToInteger(value)));
+            break;
+        case it_Int:
+        case it_LongInt:
+            *static_cast<std::int32_t*>(valuePtr_) = static_cast<std::int32_t>(
+                static_cast<std::uint32_t>(static_cast<std::uint64_t>(RoundToInteger(value))));
+            break;
+        case it_Real:
+            *static_cast<double*>(valuePtr_) = value;
+            break;
+        case it_Word:
+            *static_cast<std::uint16_t*>(valuePtr_) =
+                static_cast<std::uint16_t>(static_cast<std::uint64_t>(RoundToInteger(value)));
+            break;
+        case it_Str:
+            break;
+    }
+}
+
+double TInVar::Value() const {
+    return ReadNumber();
+}
+
+QString TInVar::StoredText() const {
+    switch (kind_) {
+        case it_Byte:
+        case it_Word:
+        case it_Int:
+        case it_LongInt:
+            return QString::number(static_cast<qint64>(ReadNumber()));
+        case it_Real:
+            return QString::fromStdString(
+                FormatMasked(ReadNumber(), formMask_.toStdString(), DecimalSeparator()));
+        case it_Str:
+            return valuePtr_ ? QString::fromStdString(*static_cast<const std::string*>(valuePtr_))
+                             : QString();
+    }
+    return {};
+}
+
+void TInVar::BindVar(void* variable, double lower, double upper) {
+    valuePtr_ = variable;
+    varBound_ = true;
+    if (valuePtr_) {
+        SetLimits(lower, upper);
+        FixVar();
+    }
+}
+
+void TInVar::SetInVarType(TInVarType kind) {
+    kind_ = kind;
+    SetSpinEnabled(kind != it_Str);
+    if (varBound_) return;  // only how the bound variable is read and written changes
+    ownBlock_.fill(0);
+    valuePtr_ = kind == it_Str ? nullptr : ownBlock_.data();
+}
+
+void TInVar::SetLimits(double lower, double upper) {
+    if (!valuePtr_) return;
+    MinVal = lower;
+    MaxVal = upper;
+    ShowVar();
+}
+
+void TInVar::FixVar() {
+    if (!valuePtr_) return;
+    ShowVar();
+    CommitText();
+}
+
+void TInVar::ClampVar() {
+    if (!valuePtr_ || kind_ == it_Str) return;
+    const double stored = ReadNumber();
+    // The upper limit first: with crossed limits every value ends at the lower one.
+    if (stored > MaxVal) {
+        WriteNumber(IsIntegerKind(kind_) ? static_cast<double>(RoundToInteger(MaxVal)) : MaxVal);
+    }
+    if (!(ReadNumber() >= MinVal)) {
+        WriteNumber(IsIntegerKind(kind_) ? static_cast<double>(RoundToInteger(MinVal)) : MinVal);
+    }
+}
+
+void TInVar::IncVar(double step) {
+    if (!valuePtr_ || kind_ == it_Str) return;
+    if (IsIntegerKind(kind_))
+        WriteNumber(ReadNumber() + static_cast<double>(RoundToInteger(step)));
+    else
+        WriteNumber(ReadNumber() + step);
+}
+
+void TInVar::ShowVar() {
+    if (!valuePtr_) return;
+    ClampVar();
+    setEditText(StoredText());
+}
+
+void TInVar::ReadText() {
+    const QString text = currentText().left(kMaxTextLength);
+    if (kind_ == it_Str) {
+        if (varBound_ && valuePtr_) *static_cast<std::string*>(valuePtr_) = text.toStdString();
+        return;
+    }
+    const std::string typed = text.toStdString();
+    if (kind_ == it_Real) {
+        WriteNumber(TCStr::StrToReal(typed, ReadNumber()));  // may throw: nothing stored then
+    } else {
+        const auto stored = static_cast<std::int32_t>(static_cast<std::int64_t>(ReadNumber()));
+        WriteNumber(IntFromText(typed, stored));
+    }
+    ClampVar();
+    setEditText(StoredText());
+}
+
+void TInVar::CommitText() {
+    if (!valuePtr_) return;
+    ReadText();
+    const QString text = currentText();
+    if (text.isEmpty()) return;
+    if (findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
+    addItem(text);
+}
+
+bool TInVar::CommitReportingOverflow() {
+    try {
+        CommitText();
+        return true;
+    } catch (const FloatOverflowError&) {
+        ReportError(tr("Floating point overflow: \"%1\" is beyond the range of numbers this field "
+                       "can hold. The value was not changed.")
+                        .arg(currentText()));
+        return false;
+    }
+}
+
+// --- properties ---------------------------------------------------------------------------
+
+void TInVar::SetFormMask(const QString& mask) {
+    formMask_ = mask.left(kMaxTextLength);
+    ShowVar();
+    update();
+}
+
+void TInVar::SetSpinEnabled(bool enabled) {
+    spinEnabled_ = enabled;
+    if (!spinPair_) return;
+    spinPair_->setVisible(enabled);
+    spinPair_->resize(spinPair_->width(), enabled ? height() - 1 : 0);
+    spinPair_->update();
+}
+
+void TInVar::SetCanDaD(bool accept) {
+    canDaD_ = accept;
+    setAcceptDrops(accept);
+}
+
+void TInVar::SetColorFocus(Colour c) {
+    colorFocus_ = c;
+    update();
+}
+
+void TInVar::SetColorDisble(Colour c) {
+    colorDisable_ = c;
+    update();
+}
+
+void TInVar::SetColor(Colour c) {
+    ApplyBackground(c);
+}
+
+void TInVar::ApplyBackground(Colour c) {
+    color_ = c;
+    QPalette p = palette();
+    const QColor colour = ToQColor(c);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, colour);
+        p.setColor(group, QPalette::Button, colour);
+    }
+    setPalette(p);
+}
+
+void TInVar::PlaceSpin() {
+    if (!spinEnabled_ || !spinPair_) return;
+    spinPair_->setGeometry(width() - spinPair_->width() - 2, 0, spinPair_->width(), height() - 1);
+}
+
+// --- events -------------------------------------------------------------------------------
+
+void TInVar::DefaultExit(TInVar*) {
+    ApplyBackground(normalColor_);
+    CommitReportingOverflow();
+}
+
+void TInVar::DefaultDblClick(TInVar*) {
+    if (!view()->isVisible()) showPopup();
+}
+
+void TInVar::DoPressEnter() {
+    if (!OnPressEnter) return;  // without a handler Enter commits nothing
+    if (!CommitReportingOverflow()) return;
+    OnPressEnter(this);
+}
+
+void TInVar::DoSpinUp() {
+    if (OnSpinUp) OnSpinUp(this);
+}
+
+void TInVar::DoSpinDown() {
+    if (OnSpinDown) OnSpinDown(this);
+}
+
+void TInVar::SpinUpClick(TSpinBt*) {
+    IncVar(SpinInc * spinPair_->StepFactor());
+    ShowVar();
+    DoSpinUp();
+}
+
+void TInVar::SpinDownClick(TSpinBt*) {
+    IncVar(-(SpinInc * spinPair_->StepFactor()));
+    ShowVar();
+    DoSpinDown();
+}
+
+bool TInVar::IsValidKey(QChar c) const {
+    if (kind_ == it_Str) return true;
+    const char16_t u = c.unicode();
+    if (u < 32) return u != 13;
+    return u == '+' || u == '-' || (u >= '0' && u <= '9') || u == 'E' || u == 'e' ||
+           u == static_cast<unsigned char>(DecimalSeparator());
+}
+
+void TInVar::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (kind_ != it_Str && held == Qt::ControlModifier) {
+        const bool keypad = event->modifiers() & Qt::KeypadModifier;
+        if (keypad && event->key() == Qt::Key_Plus) IncVar(SpinInc);
+        if (keypad && event->key() == Qt::Key_Minus) IncVar(-SpinInc);
+        // Every key with Ctrl alone, Ctrl itself included, shows the stored value again.
+        ShowVar();
+        if (keypad && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)) {
+            event->accept();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString text = event->text();
+    if (enter || text.size() == 1) {
+        const QChar c = enter ? QChar(13) : text.at(0);
+        if (enter) DoPressEnter();
+        if (ReadOnly || !IsValidKey(c)) {
+            Beep();
+            event->accept();
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TInVar::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    if (entered_) return;  // the window came back, or the field's own list closed
+    entered_ = true;
+    ApplyBackground(colorFocus_);
+    if (OnEnter) OnEnter(this);
+}
+
+void TInVar::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    // The field is left only for another control of its window: opening its own
+    // list or switching to another window does not leave it.
+    const QWidget* now = QApplication::focusWidget();
+    if (!entered_ || !now || now->window() != window() || now == this) return;
+    entered_ = false;
+    ApplyBackground(normalColor_);
+    if (!CommitReportingOverflow()) return;
+    if (OnExit) OnExit(this);
+}
+
+void TInVar::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    PlaceSpin();
+}
+
+void TInVar::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        if (spinPair_) spinPair_->setEnabled(isEnabled());
+        ApplyBackground(isEnabled() ? normalColor_ : colorDisable_);
+    }
+}
+
+void TInVar::mouseDoubleClickEvent(QMouseEvent* event) {
+    QComboBox::mouseDoubleClickEvent(event);
+    if (OnDblClick) OnDblClick(this);
+}
+
+bool TInVar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick && OnDblClick)
+        OnDblClick(this);
+    return QComboBox::eventFilter(watched, event);
+}
+
+void TInVar::dragEnterEvent(QDragEnterEvent* event) {
+    if (canDaD_ && event->mimeData()->hasUrls() && event->mimeData()->urls().front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void TInVar::dragMoveEvent(QDragMoveEvent* event) {
+    if (canDaD_ && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TInVar::dropEvent(QDropEvent* event) {
+    if (!canDaD_ || !event->mimeData()->hasUrls()) return;
+    const QString name = event->mimeData()->urls().front().toLocalFile();
+    if (name.size() < kMaxTextLength) setEditText(name);
+    CommitReportingOverflow();
+    event->acceptProposedAction();
+}
+
+}  // namespace vetrana

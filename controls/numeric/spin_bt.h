@@ -1,0 +1,69 @@
+// TSpinBt: two stacked auto-repeat buttons reporting up and down clicks, with a
+// step factor chosen by the modifiers of the last left press (1, 0.1 with
+// Shift, 10 with Ctrl).
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "timer_speed_button.h"
+
+namespace vetrana {
+
+class TSpinBt : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TSpinBt(QWidget* parent = nullptr);
+
+    TTimerSpeedButton* UpHalf() const { return upHalf_; }
+    TTimerSpeedButton* DownHalf() const { return downHalf_; }
+    TTimerSpeedButton* CurrentHalf() const { return currentHalf_; }
+
+    // The control that takes the focus when a half is pressed; forgotten when destroyed.
+    QWidget* FocusControl() const { return focusControl_; }
+    void SetFocusControl(QWidget* control) { focusControl_ = control; }
+
+    // 0 before the first left press.
+    double StepFactor() const { return stepFactor_; }
+
+    // A null image restores the default glyph ("SpBtUp" / "SpBtDn") with one image.
+    const QImage& UpGlyph() const { return upHalf_->Glyph(); }
+    void SetUpGlyph(const QImage& glyph);
+    const QImage& DownGlyph() const { return downHalf_->Glyph(); }
+    void SetDownGlyph(const QImage& glyph);
+    int UpNumGlyphs() const { return upHalf_->NumGlyphs(); }
+    void SetUpNumGlyphs(int count) { upHalf_->SetNumGlyphs(count); }
+    int DownNumGlyphs() const { return downHalf_->NumGlyphs(); }
+    void SetDownNumGlyphs(int count) { downHalf_->SetNumGlyphs(count); }
+
+    std::function<void(TSpinBt*)> OnUpClick;
+    std::function<void(TSpinBt*)> OnDownClick;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    TTimerSpeedButton* NewHalf();
+    // Lays the halves out for a size, which it may widen to the minimum of 15.
+    void FitHalves(int& width, int& height);
+    void MakeCurrent(TTimerSpeedButton* half);
+    void HalfMouseDown(TTimerSpeedButton* half, Qt::MouseButton button, Qt::MouseButtons held,
+                       Qt::KeyboardModifiers modifiers);
+    void HalfClick(TTimerSpeedButton* half);
+    static QImage DefaultGlyph(bool up);
+
+    TTimerSpeedButton* upHalf_ = nullptr;
+    TTimerSpeedButton* downHalf_ = nullptr;
+    TTimerSpeedButton* currentHalf_ = nullptr;
+    QPointer<QWidget> focusControl_;
+    double stepFactor_ = 0;
+};
+
+}  // namespace vetrana

@@ -1,0 +1,355 @@
+// The numeric field driven with real key and mouse events.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "field_platform.h"
+#include "in_var.h"
+
+namespace vetrana {
+namespace {
+
+class FieldTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        SetBeepHandler([this] { events.push_back("beep"); });
+        SetErrorReportHandler([this](const QString& m) { errors.push_back(m); });
+        form = std::make_unique<QWidget>();
+        field = new TInVar(form.get());
+        field->setGeometry(10, 10, 81, 21);
+        field->SetFormMask("0.0000");
+        for (const char* preset : {"2", "3,65", "7,1"}) field->addItem(preset);
+        field->BindVar(fr, 1e-5, 1e6);
+        field->OnEnter = [this](TInVar*) { events.push_back("enter"); };
+        field->OnExit = [this](TInVar*) { events.push_back("exit"); };
+        field->OnPressEnter = [this](TInVar*) { events.push_back("press enter"); };
+        field->OnSpinUp = [this](TInVar*) { events.push_back("spin up"); };
+        field->OnSpinDown = [this](TInVar*) { events.push_back("spin down"); };
+        other = new QLineEdit(form.get());
+        other->setGeometry(10, 40, 81, 21);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        field->setFocus();
+        events.clear();
+    }
+    void TearDown() override {
+        SetBeepHandler({});
+        SetErrorReportHandler({});
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void Type(const QString& text) {
+        field->lineEdit()->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, text);
+    }
+    void Leave() { QTest::keyClick(field, Qt::Key_Tab); }
+    QString Shown() const { return field->currentText(); }
+    int ItemCount(const QString& text) const {
+        int n = 0;
+        for (int i = 0; i < field->count(); ++i) n += field->itemText(i) == text;
+        return n;
+    }
+
+    double fr = 3.0;
+    std::unique_ptr<QWidget> form;
+    TInVar* field = nullptr;
+    QLineEdit* other = nullptr;
+    std::vector<std::string> events;
+    std::vector<QString> errors;
+};
+
+TEST_F(FieldTest, TypedValuesAreClampedAndShownWhenLeaving) {
+    Type("0");
+    Leave();
+    EXPECT_EQ(fr, 1e-5);
+    EXPECT_EQ(Shown(), "0.0000");
+    EXPECT_EQ(events, (std::vector<std::string>{"exit"}));
+
+    field->setFocus();
+    Type("2000000");
+    Leave();
+    EXPECT_EQ(fr, 1e6);
+    EXPECT_EQ(Shown(), "1000000.0000");
+
+    field->setFocus();
+    Type("");
+    Leave();
+    EXPECT_EQ(fr, 1e6);
+    EXPECT_EQ(Shown(), "1000000.0000");
+
+    field->setFocus();
+    QApplication::clipboard()->setText("abc");
+    field->lineEdit()->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(Shown().contains("abc"));
+    Leave();
+    EXPECT_EQ(fr, 1e6);
+    EXPECT_EQ(Shown(), "1000000.0000");
+}
+
+TEST_F(FieldTest, EnterAndExitChangeTheBackgroundAndRaiseTheirEvents) {
+    Leave();
+    EXPECT_EQ(field->Color(), field->NormalColor());
+    events.clear();
+    field->setFocus();
+    EXPECT_EQ(field->Color(), field->ColorFocus());
+    EXPECT_EQ(events, (std::vector<std::string>{"enter"}));
+    // Opening the field's own list does not leave it.
+    field->showPopup();
+    field->hidePopup();
+    EXPECT_EQ(events, (std::vector<std::string>{"enter"}));
+}
+
+TEST_F(FieldTest, FixVarReducesToTheMaskAndTheLowerLimit) {
+    double lc = 5;
+    auto* l = new TInVar(form.get());
+    l->SetFormMask("0.000");
+    l->BindVar(lc, 1e-6, 1e14);
+    lc = 0.0004;
+    l->FixVar();
+    EXPECT_EQ(l->currentText(), "0.000");
+    EXPECT_EQ(lc, 1e-6);
+}
+
+TEST_F(FieldTest, APresetWithACommaIsReadUnderEitherLocale) {
+    for (const auto& [locale, shown] :
+         {std::pair{QLocale(QLocale::English), "3.6500"}, {QLocale(QLocale::German), "3,6500"}}) {
+        QLocale::setDefault(locale);
+        events.clear();
+        field->setCurrentIndex(field->findText("3,65"));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(fr, 3.65);
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_EQ(ItemCount(shown), 1);
+        EXPECT_EQ(ItemCount("3,65"), 1);  // the preset stays as it was
+        // Enter is not a character of a number: the handler runs, then the beep.
+        EXPECT_EQ(events, (std::vector<std::string>{"press enter", "beep"}));
+    }
+}
+
+TEST_F(FieldTest, TypingIsNotCompletedFromTheList) {
+    Type("7");
+    EXPECT_EQ(Shown(), "7");
+}
+
+TEST_F(FieldTest, TheSameValueEntersTheListOnce) {
+    const int before = field->count();
+    Type("7");
+    QTest::keyClick(field, Qt::Key_Return);
+    Type("7.0");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->count(), before + 1);
+    EXPECT_EQ(ItemCount("7.0000"), 1);
+}
+
+TEST_F(FieldTest, TheKeyFilterRefusesWhatIsNoPartOfANumber) {
+    Type("1x.5");
+    EXPECT_EQ(Shown(), "1.5");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "beep"), 1);
+    QLocale::setDefault(QLocale(QLocale::German));
+    events.clear();
+    Type("1.5");
+    EXPECT_EQ(Shown(), "15");
+    EXPECT_EQ(events, (std::vector<std::string>{"beep"}));
+    Type("1,5e-3");
+    EXPECT_EQ(Shown(), "1,5e-3");
+}
+
+TEST_F(FieldTest, CtrlRestoresTheStoredValueAndCtrlKeypadPlusSteps) {
+    Type("77");
+    QTest::keyClick(field, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), "3.0000");
+    EXPECT_EQ(fr, 3.0);
+    QTest::keyClick(field, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(fr, 4.0);
+    EXPECT_EQ(Shown(), "4.0000");
+    QTest::keyClick(field, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(fr, 3.0);
+    EXPECT_TRUE(events.empty());  // keyboard steps raise no spin events
+}
+
+TEST_F(FieldTest, EnterInAReadOnlyFieldCommitsThenBeeps) {
+    field->ReadOnly = true;
+    field->setEditText("5");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(fr, 5.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"press enter", "beep"}));
+    QTest::keyClicks(field, "1");
+    EXPECT_EQ(Shown(), "5.0000");
+}
+
+TEST_F(FieldTest, WithoutAnEnterHandlerEnterCommitsNothing) {
+    field->OnPressEnter = nullptr;
+    Type("9");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(fr, 3.0);
+    EXPECT_EQ(Shown(), "9");
+}
+
+TEST_F(FieldTest, AnOverflowStoresNothingAndIsReported) {
+    const int items = field->count();
+    Type("1e400");
+    Leave();
+    EXPECT_EQ(fr, 3.0);
+    EXPECT_EQ(Shown(), "1e400");
+    EXPECT_EQ(field->count(), items);
+    EXPECT_TRUE(std::find(events.begin(), events.end(), "exit") == events.end());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("overflow"));
+    EXPECT_TRUE(errors[0].contains("1e400"));
+
+    field->setFocus();
+    events.clear();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(std::find(events.begin(), events.end(), "press enter") == events.end());
+    // The program goes on: a readable number is taken as usual.
+    Type("8");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(fr, 8.0);
+}
+
+TEST_F(FieldTest, CrossedLimitsLeaveTheLowerOne) {
+    field->MinVal = 50;
+    field->MaxVal = 10;
+    Type("20");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(fr, 50.0);
+    field->ShowVar();
+    EXPECT_EQ(fr, 50.0);
+}
+
+TEST_F(FieldTest, DisablingShowsItsColourAndDisablesTheSpinPair) {
+    field->setEnabled(false);
+    EXPECT_EQ(field->Color(), field->ColorDisble());
+    EXPECT_FALSE(field->SpinPair()->isEnabled());
+    field->setEnabled(true);
+    EXPECT_EQ(field->Color(), field->NormalColor());
+    EXPECT_TRUE(field->SpinPair()->UpHalf()->isEnabled());
+}
+
+TEST_F(FieldTest, ADroppedFileLeavesANumberAsItWas) {
+    field->SetCanDaD(true);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/tmp/coil.txt")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
+    EXPECT_EQ(fr, 3.0);
+    EXPECT_EQ(Shown(), "3.0000");
+    EXPECT_TRUE(events.empty());
+}
+
+TEST(FieldKinds, IntegerKindsRoundLimitsAndStepsToEven) {
+    TInVar field;
+    std::int32_t value = 0;
+    field.SetInVarType(it_Int);
+    field.BindVar(&value, 2.5, 10.5);
+    EXPECT_EQ(value, 2);
+    value = 11;
+    field.ShowVar();
+    EXPECT_EQ(value, 10);
+    EXPECT_EQ(field.currentText(), "10");
+    field.IncVar(0.5);  // rounds to 0
+    EXPECT_EQ(value, 10);
+    field.IncVar(-1.5);  // rounds to -2
+    EXPECT_EQ(value, 8);
+
+    std::uint8_t byte = 255;
+    TInVar bytes;
+    bytes.SetInVarType(it_Byte);
+    bytes.BindVar(&byte, 0, 1000);
+    bytes.IncVar(1);
+    EXPECT_EQ(byte, 0);  // kept in the kind's width
+}
+
+TEST(FieldKinds, AShiftPressOnAnIntegerFieldStepsByNothingButStillReports) {
+    QWidget form;
+    auto* field = new TInVar(&form);
+    field->setGeometry(0, 0, 81, 21);
+    std::int32_t value = 4;
+    field->SetInVarType(it_Int);
+    field->BindVar(&value, 0, 100);
+    int ups = 0;
+    field->OnSpinUp = [&](TInVar*) { ++ups; };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    TTimerSpeedButton* up = field->SpinPair()->UpHalf();
+    QTest::mousePress(up, Qt::LeftButton, Qt::ShiftModifier);
+    QTest::mouseRelease(up, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(field->SpinPair()->StepFactor(), 0.1);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(ups, 1);
+}
+
+TEST(FieldKinds, TextKindHidesTheSpinPairAndOtherKindsShowIt) {
+    QWidget form;
+    auto* field = new TInVar(&form);
+    field->setGeometry(0, 0, 81, 21);
+    form.show();
+    field->SetInVarType(it_Str);
+    EXPECT_FALSE(field->SpinPair()->isVisible());
+    EXPECT_EQ(field->SpinPair()->height(), 0);
+    EXPECT_FALSE(field->HasStorage());  // text is kept only in a bound variable
+    field->SetSpinEnabled(false);
+    field->SetInVarType(it_Real);
+    EXPECT_TRUE(field->SpinPair()->isVisible());
+    EXPECT_EQ(field->SpinPair()->height(), 20);
+    EXPECT_TRUE(field->HasStorage());
+}
+
+TEST(FieldKinds, AFieldWithoutStorageKeepsItsTextAndOnlyReports) {
+    QWidget form;
+    auto* field = new TInVar(&form);
+    field->setGeometry(0, 0, 81, 21);
+    auto* other = new QLineEdit(&form);
+    other->setGeometry(0, 30, 81, 21);
+    int ups = 0;
+    field->OnSpinUp = [&](TInVar*) { ++ups; };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_FALSE(field->HasStorage());
+    EXPECT_EQ(field->currentText(), "0");
+    field->setFocus();
+    QTest::keyClicks(field, "12");
+    other->setFocus();
+    EXPECT_EQ(field->currentText(), "012");
+    QTest::mouseClick(field->SpinPair()->UpHalf(), Qt::LeftButton);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(field->currentText(), "012");
+}
+
+TEST(FieldKinds, TextKindStoresIntoABoundString) {
+    TInVar field;
+    std::string text = "old";
+    field.SetInVarType(it_Str);
+    field.BindVar(&text, 0, 0);
+    EXPECT_EQ(field.currentText(), "old");
+    field.setEditText("new name");
+    field.CommitText();
+    EXPECT_EQ(text, "new name");
+    EXPECT_EQ(field.findText("new name"), field.count() - 1);
+    field.setEditText("");
+    const int count = field.count();
+    field.CommitText();
+    EXPECT_EQ(field.count(), count);  // an empty text enters nothing
+}
+
+}  // namespace
+}  // namespace vetrana
