@@ -65,6 +65,8 @@ class TInVar : public QComboBox {
     void SetColor(Colour c);
 
     bool HasStorage() const { return valuePtr_ != nullptr; }
+    // Between the field's enter and its exit.
+    bool Entered() const { return entered_; }
     bool VarBound() const { return varBound_; }
     TSpinBt* SpinPair() const { return spinPair_; }
     // The stored number of a numeric kind (0 without storage).

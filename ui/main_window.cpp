@@ -1,0 +1,265 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <optional>
+
+#include "click_label.h"
+#include "in_var.h"
+#include "qt_colour.h"
+#include "settings_defaults.h"
+#include "virtual_key.h"
+
+namespace vetrana {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The field that a caption names, for the screen reader's sake.
+std::optional<Field> FieldCaptionedBy(Component c) {
+    switch (c) {
+        case Component::StaticText1:
+            return Field::Fr;
+        case Component::StaticText3:
+            return Field::WL;
+        case Component::StaticText13:
+            return Field::P;
+        case Component::StaticText9:
+            return Field::DL;
+        case Component::StaticText11:
+            return Field::DW;
+        case Component::Label1:
+            return Field::LE;
+        case Component::StaticText15:
+            return Field::DM;
+        case Component::StaticText17:
+            return Field::LM;
+        case Component::StaticText19:
+            return Field::DWM;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), calculator_(*this, *this) {
+    BuildLayout();
+    BuildFields();
+    WireEvents();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    calculator_.FormCreate([this](TCalcState& s) {
+        const WindowPosition position = ApplySettingsDefaults(s);
+        move(position.x, position.y);
+    });
+}
+
+void TForm1::WireEvents() {
+    for (const FieldInfo& info : FieldTable()) {
+        const Field f = info.field;
+        const TInVar::Event handler = [this, f](TInVar*) { calculator_.FieldHandler(f); };
+        TInVar* field = FieldWidget(f);
+        field->OnEnter = handler;
+        field->OnExit = handler;
+        field->OnPressEnter = handler;
+        field->OnSpinUp = handler;
+        field->OnSpinDown = handler;
+    }
+    connect(speedButton3_, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    // Every click counts: a double click on a wire picture or the metal button runs
+    // its handler twice.
+    connect(speedButton4_, &QToolButton::clicked, this, [this] { Image6Click(); });
+    for (Picture p : {Picture::Image6, Picture::Image5}) {
+        connect(PictureWidget(p), &ClickLabel::clicked, this, [this] { Image6Click(); });
+        connect(PictureWidget(p), &ClickLabel::doubleClicked, this, [this] { Image6Click(); });
+    }
+    for (Picture p : {Picture::Image10, Picture::Image9, Picture::Image8, Picture::Image7}) {
+        connect(PictureWidget(p), &ClickLabel::clicked, this, [this] { Image10Click(); });
+        connect(PictureWidget(p), &ClickLabel::doubleClicked, this, [this] { Image10Click(); });
+    }
+    connect(label13_, &ClickLabel::clicked, this, [this] { Image10Click(); });
+    connect(speedButton6_, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
+    connect(speedButton1_, &QToolButton::clicked, this, [this] { Image3Click(); });
+    connect(image3_, &ClickLabel::clicked, this, [this] { Image3Click(); });
+    connect(actionHelp_, &QAction::triggered, this, [this] { ActionHelpExecute(); });
+    connect(speedButton2_, &QToolButton::clicked, this, [this] { Image4Click(); });
+    connect(image4_, &ClickLabel::clicked, this, [this] { Image4Click(); });
+    connect(static_cast<ClickLabel*>(ComponentWidget(Component::ImageSW)), &ClickLabel::clicked,
+            this, [this] { ImageSWClick(); });
+    connect(static_cast<ClickLabel*>(ComponentWidget(Component::ImageGl)), &ClickLabel::clicked,
+            this, [this] { ImageGlClick(); });
+    connect(static_cast<ClickLabel*>(ComponentWidget(Component::ImageOrvik)), &ClickLabel::clicked,
+            this, [this] { ImageOrvikClick(); });
+}
+
+// --- handlers -----------------------------------------------------------------------------
+
+void TForm1::SpeedButton3Click() {
+    calculator_.SpeedButton3Click();
+}
+void TForm1::Image6Click() {
+    calculator_.Image6Click();
+}
+void TForm1::Image10Click() {
+    calculator_.Image10Click();
+}
+void TForm1::SpeedButton6Click() {
+    calculator_.SpeedButton6Click();
+}
+void TForm1::Image3Click() {
+    emit HelpRequested();
+}
+void TForm1::ActionHelpExecute() {
+    Image3Click();
+}
+void TForm1::Image4Click() {
+    emit AboutRequested();
+}
+void TForm1::ImageSWClick() {
+    emit LinkRequested(Component::ImageSW);
+}
+void TForm1::ImageGlClick() {
+    emit LinkRequested(Component::ImageGl);
+}
+void TForm1::ImageOrvikClick() {
+    emit LinkRequested(Component::ImageOrvik);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Keys typed into a control never reach this handler, as if the window did
+    // not preview them.
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused && focused != this) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int code = VirtualKeyCode(event->key(), event->modifiers() & Qt::KeypadModifier);
+    static_cast<QLabel*>(ComponentWidget(Component::StaticText1))->setText(QString::number(code));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    // The first focus goes to the frequency field, whose enter handler brings
+    // every value into agreement with the restored inputs.
+    activateWindow();
+    TInVar* frequency = FieldWidget(Field::Fr);
+    frequency->setFocus(Qt::ActiveWindowFocusReason);
+    QTimer::singleShot(0, this, [this, frequency] {
+        // Without a window manager the window may never be activated: agree all the same.
+        if (!frequency->Entered()) calculator_.InV_FrEnter();
+    });
+}
+
+// --- FieldBinding -------------------------------------------------------------------------
+
+void TForm1::BindVar(Field field, double& variable, double lower, double upper) {
+    FieldWidget(field)->BindVar(variable, lower, upper);
+}
+
+void TForm1::FixVar(Field field) {
+    FieldWidget(field)->FixVar();
+}
+
+void TForm1::SetMinVal(Field field, double value) {
+    FieldWidget(field)->MinVal = value;
+}
+
+void TForm1::SetMaxVal(Field field, double value) {
+    FieldWidget(field)->MaxVal = value;
+}
+
+// --- ResultView ---------------------------------------------------------------------------
+
+QLabel* TForm1::ResultLabelWidget(ResultLabel label) const {
+    return static_cast<QLabel*>(ComponentWidget(ComponentOf(label)));
+}
+
+void TForm1::SetLanguageTexts(int language) {
+    ++recalculations_;  // the driver's first step, once per recalculation
+    ApplyLanguageTexts(language, *this);
+}
+
+void TForm1::AppendToLabel(ResultLabel label, std::string_view text) {
+    QLabel* widget = ResultLabelWidget(label);
+    widget->setText(widget->text() + FromUtf8(text));
+    FitLabel(widget);
+}
+
+void TForm1::SetUnitButtonCaption(std::string_view caption) {
+    speedButton3_->setText(FromUtf8(caption));
+}
+
+void TForm1::SetWireButton(std::string_view caption, Colour fontColour) {
+    speedButton4_->setText(FromUtf8(caption));
+    QPalette p = speedButton4_->palette();
+    p.setColor(QPalette::ButtonText, ToQColor(fontColour));
+    speedButton4_->setPalette(p);
+}
+
+void TForm1::SetPictureVisible(Picture picture, bool visible) {
+    PictureWidget(picture)->setVisible(visible);
+}
+
+// --- CaptionTarget ------------------------------------------------------------------------
+
+void TForm1::FitLabel(QLabel* label) {
+    // Captions grow with their text from their left edge; a centred heading keeps
+    // at least its own width.
+    const QSize hint = label->sizeHint();
+    int width = hint.width();
+    if (label->alignment() & Qt::AlignHCenter)
+        width = std::max(width, label->property("designWidth").toInt());
+    label->resize(width, std::max(hint.height(), label->height()));
+}
+
+void TForm1::SetCaption(Component c, std::string_view text) {
+    const QString caption = FromUtf8(text);
+    QWidget* widget = ComponentWidget(c);
+    if (c == Component::Form1) {
+        setWindowTitle(caption);
+        return;
+    }
+    if (auto* button = qobject_cast<QToolButton*>(widget)) {
+        button->setText(caption);
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label || qobject_cast<ClickLabel*>(widget)) return;
+    if (label->text() != caption) {
+        label->setText(caption);
+        FitLabel(label);
+    }
+    const QString name = caption.trimmed();
+    if (label->accessibleName() == name) return;
+    if (const auto field = FieldCaptionedBy(c)) FieldWidget(*field)->setAccessibleName(name);
+    label->setAccessibleName(name);
+}
+
+void TForm1::SetFontColour(Component c, Colour colour) {
+    QWidget* widget = ComponentWidget(c);
+    QPalette p = widget->palette();
+    p.setColor(QPalette::ButtonText, ToQColor(colour));
+    p.setColor(QPalette::WindowText, ToQColor(colour));
+    widget->setPalette(p);
+}
+
+void TForm1::SetHint(Component c, std::string_view text) {
+    ComponentWidget(c)->setToolTip(FromUtf8(text));
+}
+
+}  // namespace vetrana

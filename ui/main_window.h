@@ -1,0 +1,113 @@
+// TForm1, the main window: the whole calculator in one fixed-size window. It
+// is the calculation core's view: the core runs exactly the code that the
+// command-line designer runs, and writes into these widgets.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "calculator.h"
+#include "field_binding.h"
+#include "language_texts.h"
+#include "result_view.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QToolButton;
+
+namespace vetrana {
+
+class ClickLabel;
+class TInVar;
+
+class TForm1 : public QWidget, public FieldBinding, public ResultView, public CaptionTarget {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Calculator& calculator() { return calculator_; }
+    const TCalcState& state() const { return calculator_.state(); }
+
+    TInVar* FieldWidget(Field f) const { return fields_[static_cast<std::size_t>(f)]; }
+    QLabel* ResultLabelWidget(ResultLabel label) const;
+    QWidget* ComponentWidget(Component c) const { return components_[static_cast<std::size_t>(c)]; }
+    ClickLabel* PictureWidget(Picture p) const { return pictures_[static_cast<std::size_t>(p)]; }
+    QToolButton* UnitButton() const { return speedButton3_; }
+    QToolButton* MetalButton() const { return speedButton4_; }
+    QToolButton* LanguageButton() const { return speedButton6_; }
+    ClickLabel* CuLabel() const { return label13_; }
+    // How many recalculations ran since the window was created.
+    int RecalculationCount() const { return recalculations_; }
+
+    // The handlers of the window's own controls (the fields run the core's handlers).
+    void SpeedButton3Click();
+    void Image6Click();
+    void Image10Click();
+    void SpeedButton6Click();
+    void Image3Click();
+    void ActionHelpExecute();
+    void Image4Click();
+    void ImageSWClick();
+    void ImageGlClick();
+    void ImageOrvikClick();
+
+    // FieldBinding
+    void BindVar(Field field, double& variable, double lower, double upper) override;
+    void FixVar(Field field) override;
+    void SetMinVal(Field field, double value) override;
+    void SetMaxVal(Field field, double value) override;
+
+    // ResultView
+    void SetLanguageTexts(int language) override;
+    void AppendToLabel(ResultLabel label, std::string_view text) override;
+    void SetUnitButtonCaption(std::string_view caption) override;
+    void SetWireButton(std::string_view caption, Colour fontColour) override;
+    void SetPictureVisible(Picture picture, bool visible) override;
+
+    // CaptionTarget
+    void SetCaption(Component c, std::string_view text) override;
+    void SetFontColour(Component c, Colour colour) override;
+    void SetHint(Component c, std::string_view text) override;
+
+  signals:
+    // Entry points of the Help and About windows and of the three link banners.
+    void HelpRequested();
+    void AboutRequested();
+    void LinkRequested(vetrana::Component banner);
+
+  protected:
+    // The window's own key handler: a key that reaches the window itself (no
+    // control has the focus) shows its virtual-key code in the frequency heading.
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void BuildFields();
+    void WireEvents();
+    void FormCreate();
+    void FitLabel(QLabel* label);
+
+    std::array<TInVar*, kFieldCount> fields_{};
+    std::array<QWidget*, kComponentCount> components_{};
+    std::array<ClickLabel*, kPictureCount> pictures_{};
+    QToolButton* speedButton1_ = nullptr;
+    QToolButton* speedButton2_ = nullptr;
+    QToolButton* speedButton3_ = nullptr;
+    QToolButton* speedButton4_ = nullptr;
+    QToolButton* speedButton5_ = nullptr;
+    QToolButton* speedButton6_ = nullptr;
+    ClickLabel* image3_ = nullptr;
+    ClickLabel* image4_ = nullptr;
+    ClickLabel* label13_ = nullptr;
+    QAction* actionHelp_ = nullptr;
+    int recalculations_ = 0;
+    bool shown_ = false;
+    Calculator calculator_;  // last: the widgets above must exist before it runs
+};
+
+}  // namespace vetrana
