@@ -47,9 +47,10 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The release that ends a double click is not a click of its own.
+    // The release that ends a double click is not a click of its own (and the
+    // base class would turn this event into a press).
     pressed_ = false;
-    QLabel::mouseDoubleClickEvent(event);
+    event->accept();
     if (event->button() == Qt::LeftButton) emit doubleClicked();
 }
 

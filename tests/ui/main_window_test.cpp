@@ -1,0 +1,274 @@
+// The main window driven with real key and mouse events, checked against the
+// headless designer that vetrana-cli runs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "click_label.h"
+#include "headless_designer.h"
+#include "in_var.h"
+#include "main_window.h"
+
+namespace vetrana {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTRY_VERIFY(Field(Field::Fr)->Entered());
+        headless.Start();
+    }
+
+    TInVar* Field(vetrana::Field f) const { return form->FieldWidget(f); }
+    void Type(vetrana::Field f, const QString& text) {
+        TInVar* field = Field(f);
+        if (!field->hasFocus()) field->setFocus(Qt::MouseFocusReason);
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+    QPoint CentreInWindow(QWidget* w) const { return w->mapTo(form.get(), w->rect().center()); }
+    void ClickInWindow(QWidget* w) {
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, CentreInWindow(w));
+    }
+    void DoubleClickInWindow(QWidget* w) {
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, CentreInWindow(w));
+    }
+    ClickLabel* VisibleKindPicture() const {
+        for (Picture p : {Picture::Image7, Picture::Image8, Picture::Image9, Picture::Image10})
+            if (form->PictureWidget(p)->isVisible()) return form->PictureWidget(p);
+        return nullptr;
+    }
+    void ExpectAgreesWithHeadless() const {
+        for (const FieldInfo& info : FieldTable())
+            EXPECT_EQ(Field(info.field)->currentText().toStdString(),
+                      headless.fields().Text(info.field))
+                << info.name;
+        for (ResultLabel label : {ResultLabel::Label2, ResultLabel::Label5, ResultLabel::Label6,
+                                  ResultLabel::Label8, ResultLabel::Label9, ResultLabel::Label10,
+                                  ResultLabel::Label11, ResultLabel::Label12, ResultLabel::Label14,
+                                  ResultLabel::Label15})
+            EXPECT_EQ(form->ResultLabelWidget(label)->text().toStdString(),
+                      headless.form().LabelText(label));
+        const TCalcState& a = form->state();
+        const TCalcState& b = headless.state();
+        for (const FieldInfo& info : FieldTable()) EXPECT_EQ(a.*info.value, b.*info.value) << info.name;
+        EXPECT_EQ(a.LEMin, b.LEMin);
+        EXPECT_EQ(a.WireLen1, b.WireLen1);
+        EXPECT_EQ(a.Q1, b.Q1);
+        EXPECT_EQ(a.QMulti, b.QMulti);
+        EXPECT_EQ(a.BandMulti, b.BandMulti);
+    }
+
+    std::unique_ptr<TForm1> form;
+    HeadlessDesigner headless;
+};
+
+TEST_F(MainWindowTest, StartsAsTheHeadlessDesignerStarts) {
+    EXPECT_EQ(form->size(), QSize(491, 421));
+    EXPECT_EQ(form->windowTitle(), "Vetrana calculation. Ver.1.00");
+    EXPECT_EQ(form->UnitButton()->text(), "MHz ");
+    ExpectAgreesWithHeadless();
+    // The C field's list holds the start value and the default that the settings supply.
+    TInVar* c = Field(Field::CC);
+    ASSERT_EQ(c->count(), 2);
+    EXPECT_EQ(c->itemText(0), "20.000");
+    EXPECT_EQ(c->itemText(1), "10.000");
+}
+
+TEST_F(MainWindowTest, APresetAndTabRunTwoRecalculationsAndAgreeWithTheCli) {
+    const int before = form->RecalculationCount();
+    Type(Field::Fr, "7.1");
+    Tab();
+    EXPECT_EQ(form->RecalculationCount(), before + 2);  // leaving the frequency, entering the wavelength
+    EXPECT_TRUE(Field(Field::WL)->hasFocus());
+    headless.Enter(Field::Fr, std::string("7.1"));
+    headless.calculator().InV_WLEnter();
+    ExpectAgreesWithHeadless();
+    EXPECT_EQ(Field(Field::Fr)->currentText(), "7.1000");
+
+    // A preset chosen from the list, written with a comma, and Enter.
+    TInVar* fr = Field(Field::Fr);
+    fr->setFocus(Qt::MouseFocusReason);
+    headless.Enter(Field::WL, std::nullopt);  // leaving the wavelength commits what it shows
+    headless.calculator().InV_FrEnter();     // entering the frequency
+    fr->setCurrentIndex(fr->findText("14,35"));
+    QTest::keyClick(fr, Qt::Key_Return);
+    headless.Enter(Field::Fr, std::string("14,35"));
+    ExpectAgreesWithHeadless();
+
+    // And a few more edits, each agreeing with the same edits made headless.
+    Type(Field::CC, "100");
+    QTest::keyClick(Field(Field::CC), Qt::Key_Return);
+    headless.Enter(Field::CC, std::string("100"));
+    Type(Field::DWM, "0.25");
+    QTest::keyClick(Field(Field::DWM), Qt::Key_Return);
+    headless.Enter(Field::DWM, std::string("0.25"));
+    ExpectAgreesWithHeadless();
+}
+
+TEST_F(MainWindowTest, TabThroughTheLFieldRaisesCByAboutOnePercent) {
+    Type(Field::Fr, "1");
+    QTest::keyClick(Field(Field::Fr), Qt::Key_Return);
+    Type(Field::CC, "100");
+    Tab();  // into L
+    EXPECT_EQ(Field(Field::LC)->currentText(), "253.303");
+    Tab();  // through L without typing
+    EXPECT_EQ(Field(Field::CC)->currentText(), "101.065");
+    EXPECT_TRUE(Field(Field::DL)->hasFocus());
+}
+
+TEST_F(MainWindowTest, TheUnitButtonTogglesTheUnitAndTheValue) {
+    ClickInWindow(form->UnitButton());
+    EXPECT_EQ(form->UnitButton()->text(), "KHz");
+    EXPECT_EQ(Field(Field::Fr)->currentText(), "100000.0000");
+    ClickInWindow(form->UnitButton());
+    EXPECT_EQ(form->UnitButton()->text(), "MHz");
+    EXPECT_EQ(Field(Field::Fr)->currentText(), "100.0000");
+    EXPECT_TRUE(Field(Field::Fr)->hasFocus());  // the button does not take the focus
+}
+
+TEST_F(MainWindowTest, DoubleClicksOnTheMetalLeaveItAsItWas) {
+    EXPECT_EQ(form->MetalButton()->text(), "Ag");
+    EXPECT_EQ(form->MetalButton()->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    const int before = form->RecalculationCount();
+    DoubleClickInWindow(form->MetalButton());
+    EXPECT_EQ(form->RecalculationCount(), before + 2);
+    EXPECT_EQ(form->state().WireType1, 2);
+
+    ClickInWindow(form->MetalButton());
+    EXPECT_EQ(form->MetalButton()->text(), "Cu");
+    EXPECT_EQ(form->MetalButton()->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    ClickLabel* copper = form->PictureWidget(Picture::Image6);
+    ASSERT_TRUE(copper->isVisible());
+    EXPECT_FALSE(form->PictureWidget(Picture::Image5)->isVisible());
+    DoubleClickInWindow(copper);
+    EXPECT_EQ(form->state().WireType1, 1);
+    EXPECT_TRUE(copper->isVisible());
+}
+
+TEST_F(MainWindowTest, FourClicksOnTheWireKindComeBackAndRaiseTheWire) {
+    EXPECT_EQ(Field(Field::DWM)->currentText(), "0.13");
+    for (int i = 0; i < 4; ++i) {
+        ClickLabel* visible = VisibleKindPicture();
+        ASSERT_NE(visible, nullptr);
+        ClickInWindow(visible);
+        if (i == 0) {
+            EXPECT_EQ(form->state().WireTypeMulti, 2);
+            EXPECT_EQ(Field(Field::DWM)->currentText(), "0.20");
+        }
+    }
+    EXPECT_EQ(form->state().WireTypeMulti, 1);
+    EXPECT_EQ(Field(Field::DWM)->currentText(), "0.20");
+    EXPECT_EQ(VisibleKindPicture(), form->PictureWidget(Picture::Image7));
+    // A double click on a picture advances two kinds; one on "Cu" advances one.
+    DoubleClickInWindow(VisibleKindPicture());
+    EXPECT_EQ(form->state().WireTypeMulti, 3);
+    DoubleClickInWindow(form->CuLabel());
+    EXPECT_EQ(form->state().WireTypeMulti, 4);
+}
+
+TEST_F(MainWindowTest, TheLanguageButtonCyclesThroughTheLanguages) {
+    const struct {
+        const char* button;
+        QColor colour;
+        const char* title;
+        const char* heading;
+    } steps[] = {
+        {"Deutsch", QColor(0, 128, 0), "Die Radiospule berechnung. Ver.1.00", "Die Häufigkeit"},
+        {"Русский", QColor(255, 0, 0), "Расчет катушки для колебательного контура. Ver.1.00", "Частота"},
+        {"English", QColor(0, 0, 255), "Vetrana calculation. Ver.1.00", "Frecuency"},
+    };
+    for (const auto& step : steps) {
+        ClickInWindow(form->LanguageButton());
+        EXPECT_EQ(form->LanguageButton()->text(), QString::fromUtf8(step.button));
+        EXPECT_EQ(form->LanguageButton()->palette().color(QPalette::ButtonText), step.colour);
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(step.title));
+        auto* heading = static_cast<QLabel*>(form->ComponentWidget(Component::StaticText1));
+        EXPECT_EQ(heading->text(), QString::fromUtf8(step.heading));
+        EXPECT_EQ(Field(Field::Fr)->accessibleName(), QString::fromUtf8(step.heading));
+    }
+    ClickInWindow(form->LanguageButton());
+    ClickInWindow(form->LanguageButton());
+    EXPECT_TRUE(form->ResultLabelWidget(ResultLabel::Label2)->text().endsWith(" шт"));
+}
+
+TEST_F(MainWindowTest, AKeyThatReachesTheWindowShowsItsCode) {
+    auto* heading = static_cast<QLabel*>(form->ComponentWidget(Component::StaticText1));
+    QTest::keyClick(Field(Field::Fr), Qt::Key_F5);  // typed into a field: not the window's
+    EXPECT_EQ(heading->text(), "Frecuency");
+    QApplication::focusWidget()->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(form.get(), Qt::Key_A);
+    EXPECT_EQ(heading->text(), "65");
+    QTest::keyClick(form.get(), Qt::Key_5);
+    EXPECT_EQ(heading->text(), "53");
+    ClickInWindow(form->UnitButton());  // the next recalculation restores the heading
+    EXPECT_EQ(heading->text(), "Frecuency");
+}
+
+TEST_F(MainWindowTest, F1ReachesHelpFromEveryField) {
+    QSignalSpy help(form.get(), &TForm1::HelpRequested);
+    int expected = 0;
+    for (const FieldInfo& info : FieldTable()) {
+        Field(info.field)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Field(info.field), Qt::Key_F1);
+        EXPECT_EQ(help.count(), ++expected) << info.name;
+    }
+    ClickInWindow(form->findChild<QWidget*>("Image3"));
+    EXPECT_EQ(help.count(), expected + 1);
+}
+
+TEST_F(MainWindowTest, ExactlyOneWirePicturePerPanelAfterEveryChange) {
+    for (int i = 0; i < 5; ++i) {
+        const int single = form->PictureWidget(Picture::Image5)->isVisible() +
+                           form->PictureWidget(Picture::Image6)->isVisible();
+        EXPECT_EQ(single, 1);
+        EXPECT_NE(VisibleKindPicture(), nullptr);
+        int multi = 0;
+        for (Picture p : {Picture::Image7, Picture::Image8, Picture::Image9, Picture::Image10})
+            multi += form->PictureWidget(p)->isVisible();
+        EXPECT_EQ(multi, 1);
+        ClickInWindow(form->MetalButton());
+        ClickInWindow(VisibleKindPicture());
+    }
+}
+
+// Every caption fits its place in every language: its text is not cut, and it
+// does not run into a field, a button, a picture or another caption.
+TEST_F(MainWindowTest, NoCaptionIsClippedOrOverlapsInAnyLanguage) {
+    Type(Field::Fr, "3.65");
+    QTest::keyClick(Field(Field::Fr), Qt::Key_Return);
+    for (int language = 0; language < 3; ++language) {
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull()) continue;
+            const QString name = label->objectName();
+            EXPECT_LE(label->sizeHint().width(), label->width()) << name.toStdString();
+            QWidget* parent = label->parentWidget();
+            EXPECT_LE(label->geometry().right(), parent->width() - 2) << name.toStdString();
+            for (QWidget* other : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                // The headings stand on the header strip by design.
+                if (other == label || !other->isVisible() || other->objectName() == "HeaderControl1")
+                    continue;
+                EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                    << language << ": " << name.toStdString() << " meets "
+                    << other->objectName().toStdString();
+            }
+        }
+        ClickInWindow(form->LanguageButton());
+    }
+}
+
+}  // namespace
+}  // namespace vetrana
