@@ -12,11 +12,19 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
 
 void ClickLabel::SetPicture(const QString& resource) {
     picture_ = resource;
-    RenderPicture();
+    rendered_ = false;
+    update();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    // Drawn when first needed: a hidden wire picture costs nothing at start-up.
+    if (!rendered_) RenderPicture();
+    QLabel::paintEvent(event);
 }
 
 void ClickLabel::RenderPicture() {
     if (picture_.isEmpty() || width() <= 0 || height() <= 0) return;
+    rendered_ = true;
     const qreal ratio = devicePixelRatioF();
     QPixmap pixmap(size() * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -30,7 +38,7 @@ void ClickLabel::RenderPicture() {
 
 void ClickLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
-    RenderPicture();
+    rendered_ = false;
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {

@@ -25,12 +25,14 @@ class ClickLabel : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void RenderPicture();
 
     QString picture_;
     bool pressed_ = false;
+    bool rendered_ = false;
 };
 
 }  // namespace vetrana

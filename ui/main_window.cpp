@@ -49,6 +49,14 @@ std::optional<Field> FieldCaptionedBy(Component c) {
     }
 }
 
+std::optional<ResultLabel> ResultLabelOf(Component c) {
+    for (int i = 0; i < kResultLabelCount; ++i) {
+        const auto label = static_cast<ResultLabel>(i);
+        if (ComponentOf(label) == c) return label;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), calculator_(*this, *this) {
@@ -195,8 +203,13 @@ void TForm1::SetLanguageTexts(int language) {
 }
 
 void TForm1::AppendToLabel(ResultLabel label, std::string_view text) {
+    // The label shows its bare caption and the number in one change, and is
+    // left alone when the text did not change at all.
+    QString& pending = pendingResult_[static_cast<std::size_t>(label)];
+    pending += FromUtf8(text);
     QLabel* widget = ResultLabelWidget(label);
-    widget->setText(widget->text() + FromUtf8(text));
+    if (widget->text() == pending) return;
+    widget->setText(pending);
     FitLabel(widget);
 }
 
@@ -240,7 +253,11 @@ void TForm1::SetCaption(Component c, std::string_view text) {
     }
     auto* label = qobject_cast<QLabel*>(widget);
     if (!label || qobject_cast<ClickLabel*>(widget)) return;
-    if (label->text() != caption) {
+    if (const auto result = ResultLabelOf(c)) {
+        // A result label starts again from its bare caption; the recalculation
+        // appends its number before the label is changed.
+        pendingResult_[static_cast<std::size_t>(*result)] = caption;
+    } else if (label->text() != caption) {
         label->setText(caption);
         FitLabel(label);
     }

@@ -3,6 +3,7 @@
 // command-line designer runs, and writes into these widgets.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -105,6 +106,7 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     ClickLabel* image4_ = nullptr;
     ClickLabel* label13_ = nullptr;
     QAction* actionHelp_ = nullptr;
+    std::array<QString, kResultLabelCount> pendingResult_;
     int recalculations_ = 0;
     bool shown_ = false;
     Calculator calculator_;  // last: the widgets above must exist before it runs

@@ -20,7 +20,7 @@ namespace vetrana {
 namespace {
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         form = std::make_unique<TForm1>();
@@ -55,15 +55,16 @@ protected:
             EXPECT_EQ(Field(info.field)->currentText().toStdString(),
                       headless.fields().Text(info.field))
                 << info.name;
-        for (ResultLabel label : {ResultLabel::Label2, ResultLabel::Label5, ResultLabel::Label6,
-                                  ResultLabel::Label8, ResultLabel::Label9, ResultLabel::Label10,
-                                  ResultLabel::Label11, ResultLabel::Label12, ResultLabel::Label14,
-                                  ResultLabel::Label15})
+        for (ResultLabel label :
+             {ResultLabel::Label2, ResultLabel::Label5, ResultLabel::Label6, ResultLabel::Label8,
+              ResultLabel::Label9, ResultLabel::Label10, ResultLabel::Label11, ResultLabel::Label12,
+              ResultLabel::Label14, ResultLabel::Label15})
             EXPECT_EQ(form->ResultLabelWidget(label)->text().toStdString(),
                       headless.form().LabelText(label));
         const TCalcState& a = form->state();
         const TCalcState& b = headless.state();
-        for (const FieldInfo& info : FieldTable()) EXPECT_EQ(a.*info.value, b.*info.value) << info.name;
+        for (const FieldInfo& info : FieldTable())
+            EXPECT_EQ(a.*info.value, b.*info.value) << info.name;
         EXPECT_EQ(a.LEMin, b.LEMin);
         EXPECT_EQ(a.WireLen1, b.WireLen1);
         EXPECT_EQ(a.Q1, b.Q1);
@@ -91,7 +92,8 @@ TEST_F(MainWindowTest, APresetAndTabRunTwoRecalculationsAndAgreeWithTheCli) {
     const int before = form->RecalculationCount();
     Type(Field::Fr, "7.1");
     Tab();
-    EXPECT_EQ(form->RecalculationCount(), before + 2);  // leaving the frequency, entering the wavelength
+    EXPECT_EQ(form->RecalculationCount(),
+              before + 2);  // leaving the frequency, entering the wavelength
     EXPECT_TRUE(Field(Field::WL)->hasFocus());
     headless.Enter(Field::Fr, std::string("7.1"));
     headless.calculator().InV_WLEnter();
@@ -102,7 +104,7 @@ TEST_F(MainWindowTest, APresetAndTabRunTwoRecalculationsAndAgreeWithTheCli) {
     TInVar* fr = Field(Field::Fr);
     fr->setFocus(Qt::MouseFocusReason);
     headless.Enter(Field::WL, std::nullopt);  // leaving the wavelength commits what it shows
-    headless.calculator().InV_FrEnter();     // entering the frequency
+    headless.calculator().InV_FrEnter();      // entering the frequency
     fr->setCurrentIndex(fr->findText("14,35"));
     QTest::keyClick(fr, Qt::Key_Return);
     headless.Enter(Field::Fr, std::string("14,35"));
@@ -187,7 +189,8 @@ TEST_F(MainWindowTest, TheLanguageButtonCyclesThroughTheLanguages) {
         const char* heading;
     } steps[] = {
         {"Deutsch", QColor(0, 128, 0), "Die Radiospule berechnung. Ver.1.00", "Die Häufigkeit"},
-        {"Русский", QColor(255, 0, 0), "Расчет катушки для колебательного контура. Ver.1.00", "Частота"},
+        {"Русский", QColor(255, 0, 0), "Расчет катушки для колебательного контура. Ver.1.00",
+         "Частота"},
         {"English", QColor(0, 0, 255), "Vetrana calculation. Ver.1.00", "Frecuency"},
     };
     for (const auto& step : steps) {
@@ -252,14 +255,17 @@ TEST_F(MainWindowTest, NoCaptionIsClippedOrOverlapsInAnyLanguage) {
     QTest::keyClick(Field(Field::Fr), Qt::Key_Return);
     for (int language = 0; language < 3; ++language) {
         for (QLabel* label : form->findChildren<QLabel*>()) {
-            if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull()) continue;
+            if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
             const QString name = label->objectName();
             EXPECT_LE(label->sizeHint().width(), label->width()) << name.toStdString();
             QWidget* parent = label->parentWidget();
             EXPECT_LE(label->geometry().right(), parent->width() - 2) << name.toStdString();
-            for (QWidget* other : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (QWidget* other :
+                 parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
                 // The headings stand on the header strip by design.
-                if (other == label || !other->isVisible() || other->objectName() == "HeaderControl1")
+                if (other == label || !other->isVisible() ||
+                    other->objectName() == "HeaderControl1")
                     continue;
                 EXPECT_FALSE(label->geometry().intersects(other->geometry()))
                     << language << ": " << name.toStdString() << " meets "

@@ -1,0 +1,70 @@
+// What a spin step costs in the window: the click on a spin half, the field's
+// handler and recalculation, and the repaint of the window with its labels.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "in_var.h"
+#include "main_window.h"
+
+namespace {
+
+void BM_SpinStepToRepaintedLabels(benchmark::State& state) {
+    vetrana::TForm1 form;
+    form.show();
+    QCoreApplication::processEvents();
+    vetrana::TSpinBt* spin = form.FieldWidget(vetrana::Field::CC)->SpinPair();
+    bool up = true;
+    for (auto _ : state) {
+        QWidget* half = up ? static_cast<QWidget*>(spin->UpHalf()) : spin->DownHalf();
+        QTest::mouseClick(half, Qt::LeftButton);
+        QCoreApplication::processEvents();  // the repaint of what changed, as the event loop does
+                                            // it
+        up = !up;
+    }
+}
+BENCHMARK(BM_SpinStepToRepaintedLabels)->Unit(benchmark::kMicrosecond);
+
+// The same step without painting: our own work.
+void BM_SpinStepWithoutPainting(benchmark::State& state) {
+    vetrana::TForm1 form;
+    form.show();
+    QCoreApplication::processEvents();
+    vetrana::TSpinBt* spin = form.FieldWidget(vetrana::Field::CC)->SpinPair();
+    bool up = true;
+    for (auto _ : state) {
+        QWidget* half = up ? static_cast<QWidget*>(spin->UpHalf()) : spin->DownHalf();
+        QTest::mouseClick(half, Qt::LeftButton);
+        up = !up;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_SpinStepWithoutPainting)->Unit(benchmark::kMicrosecond);
+
+// A full repaint of the window, the toolkit's part of the step at most.
+void BM_FullWindowRepaint(benchmark::State& state) {
+    vetrana::TForm1 form;
+    form.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) form.repaint();
+}
+BENCHMARK(BM_FullWindowRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_RecalculateInTheWindow(benchmark::State& state) {
+    vetrana::TForm1 form;
+    form.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) form.calculator().Recalculate();
+}
+BENCHMARK(BM_RecalculateInTheWindow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

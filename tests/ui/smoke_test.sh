@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Starts the real program under a real X server, waits for its window, checks
+# its size and saves a screenshot. Usage: smoke_test.sh PROGRAM OUTPUT.png
+# (run inside xvfb-run).
+set -euo pipefail
+program=$1
+shot=$2
+export XDG_CONFIG_HOME=$(mktemp -d)
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
+
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --onlyvisible --name "Vetrana calculation" 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  echo "the window did not appear" >&2
+  exit 1
+fi
+sleep 0.5  # let it paint
+geometry=$(xwininfo -id "$window")
+width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+if [ "$width" != 491 ] || [ "$height" != 421 ]; then
+  echo "window is ${width}x${height}, expected 491x421" >&2
+  exit 1
+fi
+import -window "$window" "$shot"
+echo "window ${width}x${height}, screenshot in $shot"
