@@ -168,6 +168,7 @@ void TForm1::BuildLayout() {
     put(Component::Label15, Text(panel2, "Label15", 8, 192, 20, 13));
     put(Component::Label12, Text(panel2, "Label12", 8, 216, 42, 13));
     speedButton5_ = SpeedButton(panel2, "SpeedButton5", 207, 150, 35, 35, true);
+    speedButton5_->setAccessibleName(tr("Wire kind of the multi-layer coil"));
     const struct {
         Picture picture;
         const char* name;
@@ -201,15 +202,17 @@ void TForm1::BuildLayout() {
         const char* name;
         int x;
         const char* svg;
+        const char* accessibleName;
     } banners[] = {
-        {Component::ImageSW, "ImageSW", 57, "banner_space_weather.svg"},
-        {Component::ImageOrvik, "ImageOrvik", 196, "banner_maker.svg"},
-        {Component::ImageGl, "ImageGl", 343, "banner_glagolitic.svg"},
+        {Component::ImageSW, "ImageSW", 57, "banner_space_weather.svg", "Space weather"},
+        {Component::ImageOrvik, "ImageOrvik", 196, "banner_maker.svg", "Vetrana developers"},
+        {Component::ImageGl, "ImageGl", 343, "banner_glagolitic.svg", "The Glagolitic alphabet"},
     };
     for (const auto& b : banners) {
         ClickLabel* banner = Image(this, b.name, b.x, 368, 90, 45, b.svg, true);
         banner->setToolTip(QString::fromUtf8(HintText(b.component, 0).data(),
                                              static_cast<int>(HintText(b.component, 0).size())));
+        banner->setAccessibleName(tr(b.accessibleName));
         put(b.component, banner);
     }
 

@@ -23,6 +23,8 @@ TSpinBt::TSpinBt(QWidget* parent) : QWidget(parent) {
         half->SetColorFocus(clAqua);
         half->SetColorBorder(Rgb(0x60, 0x60, 0x60));
     }
+    upHalf_->setAccessibleName(tr("Step up"));
+    downHalf_->setAccessibleName(tr("Step down"));
     SetUpGlyph(QImage());
     SetDownGlyph(QImage());
     resize(20, 25);

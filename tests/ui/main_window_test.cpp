@@ -248,6 +248,22 @@ TEST_F(MainWindowTest, ExactlyOneWirePicturePerPanelAfterEveryChange) {
     }
 }
 
+TEST_F(MainWindowTest, EveryFieldButtonAndResultHasAnAccessibleName) {
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        const bool named = qobject_cast<TInVar*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                           qobject_cast<ClickLabel*>(w);
+        if (named) {
+            EXPECT_FALSE(w->accessibleName().isEmpty())
+                << w->objectName().toStdString() << " " << w->metaObject()->className();
+        }
+    }
+    for (int i = 0; i < kResultLabelCount; ++i) {
+        QLabel* label = form->ResultLabelWidget(static_cast<ResultLabel>(i));
+        EXPECT_FALSE(label->accessibleName().isEmpty()) << label->objectName().toStdString();
+    }
+    EXPECT_EQ(Field(Field::DWM)->accessibleName(), "Wire with insulation d=");
+}
+
 // Every caption fits its place in every language: its text is not cut, and it
 // does not run into a field, a button, a picture or another caption.
 TEST_F(MainWindowTest, NoCaptionIsClippedOrOverlapsInAnyLanguage) {
