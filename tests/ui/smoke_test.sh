@@ -11,9 +11,15 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 window=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   window=$(xdotool search --onlyvisible --name "Vetrana calculation" 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
+  if ! kill -0 "$pid" 2>/dev/null; then
+    status=0
+    wait "$pid" || status=$?
+    echo "the program ended before its window appeared (status $status)" >&2
+    exit 1
+  fi
   sleep 0.1
 done
 if [ -z "$window" ]; then
