@@ -1,11 +1,14 @@
 // vetrana-cli: the coil designer for scripts and batch work, running the
 // window's own calculation through the same handlers.
+#include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "options.h"
 #include "report.h"
+#include "settings_file.h"
 #include "text_number.h"
 
 namespace {
@@ -45,7 +48,29 @@ int main(int argc, char** argv) {
     }
 
     HeadlessDesigner designer;
-    designer.Start();
+    if (options.settingsFile) {
+        // Reals in the file use the user's regional decimal separator, as the window reads them.
+        std::setlocale(LC_NUMERIC, "");
+        const char separator = *std::localeconv()->decimal_point;
+        std::error_code ec;
+        const std::filesystem::path path(*options.settingsFile);
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            std::fprintf(stderr, "vetrana-cli: --settings: '%s' is not a readable file\n",
+                         options.settingsFile->c_str());
+            return 2;
+        }
+        const vetrana::LoadedSettings loaded = vetrana::LoadSettingsFile(path);
+        if (loaded.tooLarge) {
+            std::fprintf(stderr, "vetrana-cli: --settings: '%s' is too large to be a settings file\n",
+                         options.settingsFile->c_str());
+            return 2;
+        }
+        designer.Start([&](vetrana::TCalcState& s) {
+            return vetrana::ReadSettings(loaded.file, s, separator == ',' ? ',' : '.');
+        });
+    } else {
+        designer.Start();
+    }
     for (const Action& action : options.actions) Apply(designer, action);
 
     const std::string report =

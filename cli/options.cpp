@@ -82,7 +82,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.actions.push_back({Action::Kind::Language, Field::Fr, {}, lang});
         } else if (name == "--settings") {
             const std::string v = takeValue();
-            throw Bad(name, v, "cannot be read: this version does not read settings files yet");
+            if (v.empty()) throw Bad(name, v, "is not a file name");
+            options.settingsFile = v;
         } else {
             const FieldOption* match = nullptr;
             for (const FieldOption& o : kFieldOptions)
@@ -136,7 +137,8 @@ Multi-layer coil:
 Output:
   --lang en|de|ru      language of the result texts
   --json               print every value of the calculation as JSON
-  --settings FILE      read a settings file at start-up (not supported yet)
+  --settings FILE      read this settings file (CONTOUR.INI) at start-up, as the
+                       window reads its own; the file is never written
   --help               show this text
 
 Without --json the first line shows the five circuit values as the fields

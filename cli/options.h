@@ -19,6 +19,7 @@ struct Action {
 
 struct Options {
     std::vector<Action> actions;
+    std::optional<std::string> settingsFile;
     bool json = false;
     bool help = false;
 };

@@ -9,7 +9,7 @@
 #include "calculator.h"
 #include "headless_fields.h"
 #include "headless_form.h"
-#include "settings_defaults.h"
+#include "settings_file.h"
 
 namespace vetrana {
 

@@ -12,7 +12,7 @@
 #include "click_label.h"
 #include "in_var.h"
 #include "qt_colour.h"
-#include "settings_defaults.h"
+#include "settings_file.h"
 #include "virtual_key.h"
 
 namespace vetrana {

@@ -108,6 +108,10 @@ double TCStr::StrToReal(std::string_view text, double def) {
 }
 
 std::int32_t IntFromText(std::string_view text, std::int32_t def) {
+    return TryIntFromText(text).value_or(def);
+}
+
+std::optional<std::int32_t> TryIntFromText(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
@@ -121,11 +125,11 @@ std::int32_t IntFromText(std::string_view text, std::int32_t def) {
         i += 2;
     }
     if (hex) {
-        if (i == n) return def;
+        if (i == n) return std::nullopt;
         std::uint32_t value = 0;
         for (; i < n; ++i) {
             const int digit = HexValue(text[i]);
-            if (digit < 0 || value > 0x0FFFFFFFu) return def;
+            if (digit < 0 || value > 0x0FFFFFFFu) return std::nullopt;
             value = (value << 4) | static_cast<std::uint32_t>(digit);
         }
         return static_cast<std::int32_t>(value);  // the 32 bits as they are: $FFFFFFFF is -1
@@ -136,13 +140,13 @@ std::int32_t IntFromText(std::string_view text, std::int32_t def) {
         negative = text[i] == '-';
         ++i;
     }
-    if (i == n) return def;
+    if (i == n) return std::nullopt;
     std::int64_t magnitude = 0;
     const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
     for (; i < n; ++i) {
-        if (!IsDigit(text[i])) return def;
+        if (!IsDigit(text[i])) return std::nullopt;
         magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude > limit) return def;
+        if (magnitude > limit) return std::nullopt;
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }

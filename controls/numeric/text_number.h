@@ -36,6 +36,7 @@ class TCStr {
 // The 32-bit integer the text spells (decimal with an optional sign, or
 // hexadecimal after '$', 'x', 'X', "0x" or "0X"); `def` when it is not one.
 std::int32_t IntFromText(std::string_view text, std::int32_t def);
+std::optional<std::int32_t> TryIntFromText(std::string_view text);
 
 // The value written under a display mask such as "0.000" or "###0.0###",
 // with `decimalSeparator` in place of the mask's '.'.

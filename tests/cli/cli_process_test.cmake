@@ -38,7 +38,7 @@ expect_contains("${out}" "Частота 3.6500 MHz" "Russian heading")
 expect_contains("${out}" " шт" "Russian turns")
 
 # Bad input: one line on stderr naming the option and the value, status 2, nothing on stdout.
-foreach(bad "--bogus" "--cap;abc" "--freq;1e400" "--wire-kind;0" "--lang;fr" "--settings;a.ini")
+foreach(bad "--bogus" "--cap;abc" "--freq;1e400" "--wire-kind;0" "--lang;fr" "--settings;/nonexistent/CONTOUR.INI")
   run_cli(${bad})
   list(GET bad 0 option)
   if(NOT rc EQUAL 2)

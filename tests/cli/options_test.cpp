@@ -42,8 +42,7 @@ TEST(Options, BadInputNamesTheOptionAndTheValue) {
         {{"--metal", "Fe"}, "--metal: 'Fe' is not a metal (cu or ag)"},
         {{"--ind"}, "--ind: needs a value"},
         {{"--json=yes"}, "--json: 'yes' takes no value"},
-        {{"--settings", "x.ini"},
-         "--settings: 'x.ini' cannot be read: this version does not read settings files yet"},
+        {{"--settings="}, "--settings: '' is not a file name"},
     };
     for (const auto& c : cases) {
         try {
