@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
         }
         const vetrana::LoadedSettings loaded = vetrana::LoadSettingsFile(path);
         if (loaded.tooLarge) {
-            std::fprintf(stderr, "vetrana-cli: --settings: '%s' is too large to be a settings file\n",
+            std::fprintf(stderr,
+                         "vetrana-cli: --settings: '%s' is too large to be a settings file\n",
                          options.settingsFile->c_str());
             return 2;
         }

@@ -12,7 +12,7 @@
 namespace vetrana {
 
 class IniFile {
-public:
+  public:
     IniFile() = default;
     static IniFile Parse(std::string_view text);
 
@@ -24,7 +24,7 @@ public:
     std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-private:
+  private:
     struct Line {
         std::string text;  // without its line end
         std::string end;   // "\r\n", "\n", or "" for a last line without one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -50,7 +51,24 @@ constexpr Key kKeys[] = {
     {"LastParam", "Wire Type1", Kind::Integer, 2},
     {"LastParam", "Wire Type Multi", Kind::Integer, 1},
 };
-enum KeyIndex { kX, kY, kHelpX, kHelpY, kAboutX, kAboutY, kLanguage, kFrequency, kC, kDL, kDW, kDM, kLM, kDWM, kWireType1, kWireTypeMulti };
+enum KeyIndex {
+    kX,
+    kY,
+    kHelpX,
+    kHelpY,
+    kAboutX,
+    kAboutY,
+    kLanguage,
+    kFrequency,
+    kC,
+    kDL,
+    kDW,
+    kDM,
+    kLM,
+    kDWM,
+    kWireType1,
+    kWireTypeMulti
+};
 
 std::int32_t ReadInteger(const IniFile& file, KeyIndex k) {
     const Key& key = kKeys[k];
@@ -66,10 +84,30 @@ double ReadReal(const IniFile& file, KeyIndex k, char separator) {
     return value.value_or(key.defaultValue);
 }
 
-double Unscale(double stored) { return static_cast<double>(static_cast<long double>(stored) / 1000.0L); }
-double Scale(double value) { return static_cast<double>(static_cast<long double>(value) * 1000.0L); }
+double Unscale(double stored) {
+    return static_cast<double>(static_cast<long double>(stored) / 1000.0L);
+}
+double Scale(double value) {
+    return static_cast<double>(static_cast<long double>(value) * 1000.0L);
+}
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Temporaries of saves that a crash or a kill interrupted, left for an hour at least
+// so that a save of another instance running now is never disturbed.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::string prefix = std::string(".") + kSettingsFileName + ".";
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || name.size() != prefix.size() + 6) continue;
+        const auto written = entry.last_write_time(ec);
+        if (!ec && now - written > std::chrono::hours(1)) std::filesystem::remove(entry.path(), ec);
+    }
+}
 
 std::string WriteErrorMessage(const std::string& reason) {
     return std::string("Unable to write to ") + kSettingsFileName + ": " + reason;
@@ -189,9 +227,12 @@ WindowPosition ReadSettings(const IniFile& file, TCalcState& s, char separator) 
     return window;
 }
 
-WindowPosition ApplySettingsDefaults(TCalcState& state) { return ReadSettings(IniFile{}, state, '.'); }
+WindowPosition ApplySettingsDefaults(TCalcState& state) {
+    return ReadSettings(IniFile{}, state, '.');
+}
 
-void WriteSettings(IniFile& file, const TCalcState& s, const WindowPosition& window, char separator) {
+void WriteSettings(IniFile& file, const TCalcState& s, const WindowPosition& window,
+                   char separator) {
     auto integer = [&](KeyIndex k, std::int32_t value) {
         file.WriteString(kKeys[k].section, kKeys[k].name, std::to_string(value));
     };
@@ -229,7 +270,8 @@ LoadedSettings LoadSettingsFile(const std::filesystem::path& path) {
     if (!in) return loaded;
     std::string text;
     text.reserve(static_cast<std::size_t>(size));
-    std::copy_n(std::istreambuf_iterator<char>(in), static_cast<std::size_t>(size), std::back_inserter(text));
+    std::copy_n(std::istreambuf_iterator<char>(in), static_cast<std::size_t>(size),
+                std::back_inserter(text));
     loaded.file = IniFile::Parse(text);
     return loaded;
 }
@@ -239,7 +281,9 @@ void SaveSettingsFile(const std::filesystem::path& path, const std::string& text
     const std::filesystem::path folder = path.parent_path();
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, ec);
-        if (ec) throw SettingsWriteError(WriteErrorMessage(ec.message() + " (" + folder.string() + ")"));
+        if (ec)
+            throw SettingsWriteError(
+                WriteErrorMessage(ec.message() + " (" + folder.string() + ")"));
     }
     // A file too large to be ours is kept aside rather than overwritten.
     const auto size = std::filesystem::file_size(path, ec);
@@ -296,6 +340,7 @@ void SaveSettingsFile(const std::filesystem::path& path, const std::string& text
         ::unlink(pattern.c_str());
         throw SettingsWriteError(WriteErrorMessage(std::strerror(error)));
     }
+    RemoveStaleTemporaries(folder.empty() ? std::filesystem::path(".") : folder);
 #endif
 }
 

@@ -51,7 +51,7 @@ struct LoadedSettings {
 LoadedSettings LoadSettingsFile(const std::filesystem::path& path);
 
 class SettingsWriteError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 // Writes the whole file beside the old one and renames it over, so a crash

@@ -10,8 +10,8 @@ QFont WindowFont() {
     // A list of families lets the font matcher choose without enumerating every
     // installed font at start-up.
     QFont font;
-    font.setFamilies({"Nimbus Sans Narrow", "Liberation Sans Narrow", "Arial Narrow",
-                      "DejaVu Sans Condensed"});
+    font.setFamilies(
+        {"Nimbus Sans Narrow", "Liberation Sans Narrow", "Arial Narrow", "DejaVu Sans Condensed"});
     font.setPixelSize(11);
     return font;
 }
