@@ -84,7 +84,7 @@ constexpr std::array<std::string_view, kLanguageCount> kGlagoliticHint = {
     "HTTPS: the Glagolitic alphabet, the secret alphabet of the Slavs",
     "HTTPS: глаголица, тайная азбука славян",
 };
-constexpr std::string_view kMakerHint = "HTTPS: the Vetrana developers, radio amateurs' tools";
+constexpr std::string_view kMakerHint = "HTTPS: the Vetrana developers - what an LC circuit is";
 
 constexpr std::string_view kNames[kComponentCount] = {
     "Form1",        "StaticText1",  "StaticText3",  "StaticText9",  "StaticText11", "StaticText13",

@@ -2,15 +2,25 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <optional>
 
+#include "about_box.h"
 #include "click_label.h"
+#include "field_platform.h"
+#include "help_window.h"
 #include "in_var.h"
+#include "open_link.h"
 #include "qt_colour.h"
 #include "settings_file.h"
 #include "virtual_key.h"
@@ -68,11 +78,60 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), calculator_(*this, *this) {
 
 TForm1::~TForm1() = default;
 
+QString TForm1::SettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/vetrana/") + QString::fromLatin1(kSettingsFileName);
+}
+
 void TForm1::FormCreate() {
     calculator_.FormCreate([this](TCalcState& s) {
-        const WindowPosition position = ApplySettingsDefaults(s);
+        // Opened for this step only.
+        const LoadedSettings loaded = LoadSettingsFile(SettingsPath().toStdString());
+        const WindowPosition position = ReadSettings(loaded.file, s, DecimalSeparator());
         move(position.x, position.y);
+        // A window restored entirely off every screen (a monitor since removed)
+        // would be unreachable: it comes back to the top-left corner.
+        const QRect restored(position.x, position.y, width(), height());
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        const bool visible =
+            screens.isEmpty() ||
+            std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+                return screen->geometry().intersects(restored);
+            });
+        if (!visible) move(1, 1);
     });
+}
+
+bool TForm1::FormClose() {
+    const std::string path = SettingsPath().toStdString();
+    // Read afresh, so that what others wrote into the file meanwhile stays.
+    LoadedSettings loaded = LoadSettingsFile(path);
+    WriteSettings(loaded.file, state(), WindowPosition{pos().x(), pos().y()}, DecimalSeparator());
+    try {
+        SaveSettingsFile(path, loaded.file.Text());
+        return true;
+    } catch (const SettingsWriteError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        if (CloseAfterFailedSave) return CloseAfterFailedSave(message);
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        QStringLiteral("Unable to write to %1").arg(kSettingsFileName),
+                        QMessageBox::NoButton, this);
+        box.setInformativeText(message + tr("\n\nThe window positions, the language and the last "
+                                            "inputs would not be kept for the next start."));
+        QPushButton* close =
+            box.addButton(tr("Close without saving"), QMessageBox::DestructiveRole);
+        QPushButton* keep = box.addButton(tr("Keep the window open"), QMessageBox::RejectRole);
+        box.setDefaultButton(keep);
+        box.exec();
+        return box.clickedButton() == close;
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TForm1::WireEvents() {
@@ -129,21 +188,42 @@ void TForm1::SpeedButton6Click() {
 }
 void TForm1::Image3Click() {
     emit HelpRequested();
+    TCalcState& s = calculator_.state();
+    // A new window for each opening, placed by its offset from this window.
+    TFrmHelp help(s, this);
+    help.move(pos() + QPoint(s.HelpX, s.HelpY));
+    help.exec();
+    s.HelpX -= pos().x();
+    s.HelpY -= pos().y();
 }
+
 void TForm1::ActionHelpExecute() {
     Image3Click();
 }
+
 void TForm1::Image4Click() {
     emit AboutRequested();
+    TCalcState& s = calculator_.state();
+    TAboutBox about(s, this);
+    about.move(pos() + QPoint(s.AboutX, s.AboutY));  // then centred on the screen when shown
+    about.exec();
+    s.AboutX -= pos().x();
+    s.AboutY -= pos().y();
 }
+
 void TForm1::ImageSWClick() {
     emit LinkRequested(Component::ImageSW);
+    OpenLink(SpaceWeatherLink(state().Language));
 }
+
 void TForm1::ImageGlClick() {
     emit LinkRequested(Component::ImageGl);
+    OpenLink(Link::Glagolitic);
 }
+
 void TForm1::ImageOrvikClick() {
     emit LinkRequested(Component::ImageOrvik);
+    OpenLink(Link::Maker);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "calculator.h"
@@ -43,6 +44,12 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     ClickLabel* CuLabel() const { return label13_; }
     // How many recalculations ran since the window was created.
     int RecalculationCount() const { return recalculations_; }
+
+    // Where the settings file lives: the per-user configuration folder.
+    static QString SettingsPath();
+    // Asked when the settings could not be written on closing, with the message;
+    // true closes the window all the same. The default asks the user.
+    std::function<bool(const QString& message)> CloseAfterFailedSave;
 
     // The handlers of the window's own controls (the fields run the core's handlers).
     void SpeedButton3Click();
@@ -85,12 +92,15 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     // control has the focus) shows its virtual-key code in the frequency heading.
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildLayout();
     void BuildFields();
     void WireEvents();
     void FormCreate();
+    // Writes the settings; false when they could not be written and the window stays open.
+    bool FormClose();
     void FitLabel(QLabel* label);
 
     std::array<TInVar*, kFieldCount> fields_{};

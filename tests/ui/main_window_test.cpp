@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -23,6 +25,8 @@ class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ASSERT_TRUE(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());  // no settings file: the defaults
         form = std::make_unique<TForm1>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -72,6 +76,7 @@ class MainWindowTest : public ::testing::Test {
         EXPECT_EQ(a.BandMulti, b.BandMulti);
     }
 
+    QTemporaryDir config;
     std::unique_ptr<TForm1> form;
     HeadlessDesigner headless;
 };
@@ -222,13 +227,23 @@ TEST_F(MainWindowTest, AKeyThatReachesTheWindowShowsItsCode) {
 }
 
 TEST_F(MainWindowTest, F1ReachesHelpFromEveryField) {
+    // Each opening shows the modal Help window; close it as soon as it is up.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(5);
     QSignalSpy help(form.get(), &TForm1::HelpRequested);
     int expected = 0;
     for (const FieldInfo& info : FieldTable()) {
+        form->activateWindow();  // as the desktop does when the Help window closes
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         Field(info.field)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Field(info.field), Qt::Key_F1);
         EXPECT_EQ(help.count(), ++expected) << info.name;
     }
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     ClickInWindow(form->findChild<QWidget*>("Image3"));
     EXPECT_EQ(help.count(), expected + 1);
 }

@@ -1,0 +1,100 @@
+#include "about_box.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "click_label.h"
+#include "open_link.h"
+#include "window_font.h"
+
+namespace vetrana {
+
+namespace {
+
+QLabel* Text(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+ClickLabel* LinkLabel(QWidget* parent, const char* name, int x, int y, int w, int h,
+                      const QString& text, const QColor& colour) {
+    auto* label = new ClickLabel(parent);
+    label->setObjectName(name);
+    label->setText(text);
+    label->setGeometry(x, y, w, h);
+    label->setWordWrap(true);
+    label->setCursor(Qt::PointingHandCursor);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(TCalcState& state, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      state_(state) {
+    setObjectName("AboutBox");
+    setWindowTitle("About");
+    setWindowIcon(QIcon(QStringLiteral(":/art/about.svg")));
+    setFont(WindowFont());
+    setFixedSize(288, 213);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setGeometry(8, 8, 273, 169);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* portrait = new ClickLabel(panel);
+    portrait->setObjectName("ProgramIcon");
+    portrait->setGeometry(8, 8, 64, 74);
+    portrait->SetPicture(QStringLiteral(":/art/portrait.svg"));
+    Text(panel, "ProductName", 88, 16, 153, 13, "Product Name : Vetrana.");
+    Text(panel, "Version", 88, 40, 68, 13, "Version :  1.00");
+    Text(panel, "Copyright", 88, 60, 53, 13, "Rights :");
+    Text(panel, "Holder", 144, 60, 103, 26, "The Vetrana developers")->setWordWrap(true);
+    ClickLabel* mail = LinkLabel(panel, "Label1", 16, 96, 54, 13, "Mail for me ", Qt::blue);
+    mail->hide();
+    connect(mail, &ClickLabel::clicked, this, [] { OpenLink(Link::Mail); });
+    ClickLabel* home =
+        LinkLabel(panel, "Label2", 96, 96, 152, 26,
+                  QString::fromUtf8("Go to \"Orvik\" Home page                  ( click )"),
+                  QColor(0, 0, 128));
+    connect(home, &ClickLabel::clicked, this, [] { OpenLink(Link::MakerOlder); });
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OKButton");
+    ok->setGeometry(119, 188, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    // Always opens in the middle of the screen, whatever offset was recorded.
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+         area.y() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+bool TAboutBox::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide) {
+        state_.AboutX = x();
+        state_.AboutY = y();
+    }
+    return QDialog::event(event);
+}
+
+}  // namespace vetrana

@@ -1,0 +1,30 @@
+// TAboutBox: the modal About window, centred on the screen, recording where it
+// was left as the Help window does.
+#pragma once
+
+#include <QDialog>
+
+#include "calc_state.h"
+
+class QLabel;
+
+namespace vetrana {
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+  public:
+    TAboutBox(TCalcState& state, QWidget* owner);
+
+    void reject() override { accept(); }
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    TCalcState& state_;
+    bool centred_ = false;
+};
+
+}  // namespace vetrana

@@ -1,0 +1,88 @@
+#include "help_window.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "help_texts.h"
+#include "window_font.h"
+
+namespace vetrana {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr const char* kLabelNames[4] = {"Label1", "Label2", "Label3", "Label4"};
+// On screen from top to bottom: Label1, Label3, Label4 (one sentence), then Label2.
+constexpr int kLabelTops[4] = {16, 96, 40, 64};
+
+}  // namespace
+
+TFrmHelp::TFrmHelp(TCalcState& state, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      state_(state) {
+    setObjectName("FrmHelp");
+    setWindowTitle("Help");
+    setWindowIcon(QIcon(QStringLiteral(":/art/help.svg")));
+    setFont(WindowFont());
+    setFixedSize(437, 147);
+    for (int i = 0; i < 4; ++i) {
+        labels_[i] = new QLabel(this);
+        labels_[i]->setObjectName(kLabelNames[i]);
+        labels_[i]->setTextFormat(Qt::PlainText);
+        labels_[i]->move(16, kLabelTops[i]);
+        labels_[i]->setText(FromUtf8(HelpLabelText(kLabelNames[i], -1)));
+        labels_[i]->adjustSize();
+    }
+    button1_ = new QPushButton("OK", this);
+    button1_->setObjectName("Button1");
+    button1_->setGeometry(176, 112, 75, 25);
+    button1_->setDefault(true);  // Enter closes; Esc closes a dialog too
+    connect(button1_, &QPushButton::clicked, this, &QDialog::accept);
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName("Memo1");
+    memo_->setGeometry(16, 136, 409, 97);
+    memo_->setReadOnly(true);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setPlainText(FromUtf8(HelpNote()));
+}
+
+QLabel* TFrmHelp::LabelWidget(int number) const {
+    return labels_[number - 1];
+}
+
+bool TFrmHelp::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide)
+        FormDeactivate();
+    return QDialog::event(event);
+}
+
+void TFrmHelp::FormActivate() {
+    const int language = state_.Language;
+    if (language < 0 || language > 2) return;
+    int widest = 0;
+    for (int i = 0; i < 4; ++i) {
+        labels_[i]->setText(FromUtf8(HelpLabelText(kLabelNames[i], language)));
+        labels_[i]->adjustSize();
+        widest = std::max(widest, labels_[i]->width());
+    }
+    memo_->hide();
+    // An outer height of 200 pixels on the classic desktop, whose frame adds 28.
+    const int frame = frameGeometry().height() - geometry().height();
+    setFixedSize(std::max(437, widest + 32), 200 - (frame > 0 ? frame : 28));
+    button1_->move(176 + (width() - 437) / 2, 140);
+}
+
+void TFrmHelp::FormDeactivate() {
+    state_.HelpX = x();
+    state_.HelpY = y();
+}
+
+}  // namespace vetrana
