@@ -29,6 +29,7 @@ ClickLabel* LinkLabel(QWidget* parent, const char* name, int x, int y, int w, in
     label->setText(text);
     label->setGeometry(x, y, w, h);
     label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setCursor(Qt::PointingHandCursor);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
@@ -59,7 +60,9 @@ TAboutBox::TAboutBox(TCalcState& state, QWidget* owner)
     Text(panel, "ProductName", 88, 16, 153, 13, "Product Name : Vetrana.");
     Text(panel, "Version", 88, 40, 68, 13, "Version :  1.00");
     Text(panel, "Copyright", 88, 60, 53, 13, "Rights :");
-    Text(panel, "Holder", 144, 60, 103, 26, "The Vetrana developers")->setWordWrap(true);
+    QLabel* holder = Text(panel, "Holder", 144, 60, 103, 26, "The Vetrana developers");
+    holder->setWordWrap(true);
+    holder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ClickLabel* mail = LinkLabel(panel, "Label1", 16, 96, 54, 13, "Mail for me ", Qt::blue);
     mail->hide();
     connect(mail, &ClickLabel::clicked, this, [] { OpenLink(Link::Mail); });

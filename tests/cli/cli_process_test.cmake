@@ -32,6 +32,16 @@ expect_contains("${out}" "\"Label11\": \"Q-factor~   1453; < ±   1.3 KHz>\"" "Q
 run_cli(--freq 1 --cap 100 --ind=)
 expect_contains("${out}" "C = 101.065 pF" "L field")
 
+# A settings file read as the window reads it.
+set(ini ${CMAKE_CURRENT_BINARY_DIR}/cli_settings_test.ini)
+file(WRITE ${ini} "[Language]\nLanguage=1\n[LastParam]\nFrecuency=7.1\nC[mpF]=12345\nWire Type Multi=0x3\n")
+run_cli(--settings ${ini} --json)
+expect_contains("${out}" "\"Fr\": 7.0999999999999996" "settings frequency")
+expect_contains("${out}" "\"CC\": 12.345000000000001" "settings C")
+expect_contains("${out}" "\"WireTypeMulti\": 3" "settings wire kind")
+expect_contains("${out}" "\"Language\": 1" "settings language")
+file(REMOVE ${ini})
+
 # Russian report.
 run_cli(--lang ru --freq 3.65 --cap 100)
 expect_contains("${out}" "Частота 3.6500 MHz" "Russian heading")
