@@ -10,7 +10,9 @@
 
 namespace {
 
-void BM_SpinStepToRepaintedLabels(benchmark::State& state) {
+// Clicks the C field's spin halves, up and down in turn; `paint` lets the event
+// loop repaint what changed after each click.
+void SpinSteps(benchmark::State& state, bool paint) {
     vetrana::TForm1 form;
     form.show();
     QCoreApplication::processEvents();
@@ -19,26 +21,20 @@ void BM_SpinStepToRepaintedLabels(benchmark::State& state) {
     for (auto _ : state) {
         QWidget* half = up ? static_cast<QWidget*>(spin->UpHalf()) : spin->DownHalf();
         QTest::mouseClick(half, Qt::LeftButton);
-        QCoreApplication::processEvents();  // the repaint of what changed, as the event loop does
-                                            // it
+        if (paint) QCoreApplication::processEvents();
         up = !up;
     }
+    QCoreApplication::processEvents();
+}
+
+void BM_SpinStepToRepaintedLabels(benchmark::State& state) {
+    SpinSteps(state, true);
 }
 BENCHMARK(BM_SpinStepToRepaintedLabels)->Unit(benchmark::kMicrosecond);
 
 // The same step without painting: our own work.
 void BM_SpinStepWithoutPainting(benchmark::State& state) {
-    vetrana::TForm1 form;
-    form.show();
-    QCoreApplication::processEvents();
-    vetrana::TSpinBt* spin = form.FieldWidget(vetrana::Field::CC)->SpinPair();
-    bool up = true;
-    for (auto _ : state) {
-        QWidget* half = up ? static_cast<QWidget*>(spin->UpHalf()) : spin->DownHalf();
-        QTest::mouseClick(half, Qt::LeftButton);
-        up = !up;
-    }
-    QCoreApplication::processEvents();
+    SpinSteps(state, false);
 }
 BENCHMARK(BM_SpinStepWithoutPainting)->Unit(benchmark::kMicrosecond);
 

@@ -1,22 +1,9 @@
 // Vetrana: the coil designer's window.
-#include <QTimer>
 
 #include "field_platform.h"
 #include "main_window.h"
 #include "qt_colour.h"
-
-namespace {
-
-// For the start-up benchmark: quits as soon as the window has been painted once.
-class QuitAfterFirstPaint : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
+#include "quit_after_first_paint.h"
 
 int main(int argc, char** argv) {
     vetrana::TApplication app(argc, argv);
@@ -26,7 +13,7 @@ int main(int argc, char** argv) {
     vetrana::UsePaletteForSystemColours();
 
     vetrana::TForm1 form;
-    QuitAfterFirstPaint quitter;
+    vetrana::QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("VETRANA_QUIT_AFTER_FIRST_PAINT"))
         form.installEventFilter(&quitter);
     form.show();
