@@ -3,7 +3,8 @@ BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench fuzz sanitize clean
+FUZZ_SECONDS ?= 60
 
 all: build
 
@@ -28,6 +29,10 @@ test: build
 bench: build
 	@scripts/install-deps.sh hyperfine
 	@scripts/bench.sh $(BUILD)
+
+# Runs every libFuzzer target for FUZZ_SECONDS seconds (default 60).
+fuzz: deps
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

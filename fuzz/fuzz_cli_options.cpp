@@ -1,0 +1,45 @@
+// vetrana-cli's command line: arguments of any content either stop with a
+// usage error or run through the designer without crashing.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "headless_designer.h"
+#include "options.h"
+#include "report.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> args(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0) {
+            args.emplace_back();
+        } else {
+            args.back() += static_cast<char>(data[i]);
+        }
+    }
+    vetrana::cli::Options options;
+    try {
+        options = vetrana::cli::ParseOptions(args);
+    } catch (const vetrana::cli::UsageError&) {
+        return 0;
+    }
+    if (options.settingsFile) return 0;  // no files are read here
+    vetrana::HeadlessDesigner designer;
+    designer.Start();
+    int applied = 0;
+    for (const auto& action : options.actions) {
+        if (++applied > 32) break;
+        using Kind = vetrana::cli::Action::Kind;
+        switch (action.kind) {
+            case Kind::EnterField: designer.Enter(action.field, action.text); break;
+            case Kind::Unit: designer.ShowKilohertz(action.choice == 1); break;
+            case Kind::Metal: designer.ChooseMetal(action.choice); break;
+            case Kind::WireKind: designer.ChooseWireKind(action.choice); break;
+            case Kind::Language: designer.ChooseLanguage(action.choice); break;
+        }
+    }
+    (void)vetrana::cli::JsonReport(designer);
+    (void)vetrana::cli::TextReport(designer);
+    return 0;
+}
