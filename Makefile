@@ -32,7 +32,12 @@ bench: build
 
 # Runs every libFuzzer target for FUZZ_SECONDS seconds (default 60).
 fuzz: deps
+	@scripts/install-deps.sh clang libclang-rt-14-dev
 	@scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
+sanitize: deps
+	@scripts/sanitize.sh
 
 clean:
 	rm -rf $(BUILD)

@@ -4,6 +4,7 @@
 # window started the same way (under Xvfb).
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
+root=$(cd "$(dirname "$0")/.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -24,6 +25,8 @@ export VETRANA_QUIT_AFTER_FIRST_PAINT=1 XDG_CONFIG_HOME="$tmp/config"
 hyperfine -N --warmup 5 --runs 60 --export-json "$tmp/startup.json" \
   "$build/ui/vetrana" "$build/bench/vetrana_empty_window" \
   "$build/bench/vetrana_empty_window Frecuency" >/dev/null 2>&1
+"$root/scripts/peak_memory.py" "$build/ui/vetrana" > "$tmp/memory_window"
+"$root/scripts/peak_memory.py" "$build/bench/vetrana_empty_window" > "$tmp/memory_empty"
 SCRIPT
   chmod +x "$tmp/startup.sh"
   xvfb-run -a -s "-screen 0 800x600x24" "$tmp/startup.sh"
@@ -50,4 +53,7 @@ if os.path.exists(path):
     print("| %-46s | %10.3f %-3s |" % ("empty Qt window with one line of text", text * 1000, "ms"))
     print("| %-46s | %10.2f %-3s |" % ("ratio window / empty window", window / empty, "x"))
     print("| %-46s | %10.2f %-3s |" % ("ratio window / window with text", window / text, "x"))
+    for name, label in (("memory_window", "peak memory, window"), ("memory_empty", "peak memory, empty Qt window")):
+        with open(os.path.join(tmp, name)) as f:
+            print("| %-46s | %10.1f %-3s |" % (label, float(f.read()), "MiB"))
 PY

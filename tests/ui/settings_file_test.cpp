@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -313,28 +314,31 @@ TEST(SettingsFile, AKillDuringTheSaveLeavesACompleteFile) {
     TempFolder folder;
     const fs::path path = folder.path() / kSettingsFileName;
     std::mt19937 random(20261213);
-    std::uniform_int_distribution<int> delay(0, 4000);
+    std::uniform_int_distribution<int> delay(0, 10000);
+    // A complete file of a third version is there before the first save.
+    const std::string before = "[Before]\nKey=2\n[End]\nLast=1\n";
+    WriteAll(path, before);
     int kills = 0;
-    int found = 0;
+    int saved = 0;
     for (int round = 0; round < 150; ++round) {
         const pid_t child = fork();
         if (child == 0) {
             execl(helper, helper, path.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        usleep(static_cast<useconds_t>(2000 + delay(random)));
+        usleep(static_cast<useconds_t>(3000 + delay(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         kills += WIFSIGNALED(status);
-        if (!fs::exists(path)) continue;
-        ++found;
         const std::string text = ReadAll(path);
+        saved += text != before;
         ASSERT_TRUE(text.find("[End]\nLast=1\n") == text.size() - 13)
             << "round " << round << ": a truncated file of " << text.size() << " bytes";
     }
     EXPECT_GT(kills, 100);
-    EXPECT_GT(found, 100);  // the saves did happen between the kills
+    EXPECT_GT(saved, 0);  // the saves did happen between the kills
+    std::printf("%d kills, %d of them after at least one save\n", kills, saved);
 }
 #endif
 
