@@ -215,6 +215,16 @@ void TForm1::BuildLayout() {
         banner->setAccessibleName(tr(b.accessibleName));
         put(b.component, banner);
     }
+    // The makers' name on their banner, in the window's font: drawing it from
+    // the picture would start another font at start-up.
+    auto* makers =
+        new QLabel(QStringLiteral("Vetrana\ndevelopers"), ComponentWidget(Component::ImageOrvik));
+    makers->setObjectName("ImageOrvikName");
+    makers->setTextFormat(Qt::PlainText);
+    makers->setAlignment(Qt::AlignCenter);
+    makers->setGeometry(36, 6, 50, 33);
+    makers->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetTextColour(makers, clWhite);
 
     actionHelp_ = new QAction(this);
     actionHelp_->setObjectName("ActionHelp");

@@ -216,6 +216,7 @@ void TButtonGlyph::PaintGlyph(QPainter& painter, const QPoint& at, TGlyphState s
 void TButtonGlyph::PaintCaption(QPainter& painter, const QString& caption, const WinRect& textRect,
                                 TGlyphState state, int textFlags, Colour textColour,
                                 Colour shadowColour, int shadowDx, int shadowDy) const {
+    if (caption.isEmpty()) return;
     painter.setBrush(Qt::NoBrush);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextDontClip;
     const Qt::LayoutDirection direction = painter.layoutDirection();
@@ -239,9 +240,11 @@ WinRect TButtonGlyph::PaintContent(QPainter& painter, const WinRect& client, con
                                    bool transparent, int textFlags, Colour background,
                                    Colour textColour, Colour shadowColour, int shadowDx,
                                    int shadowDy) {
-    const QFontMetrics metrics(painter.font());
+    // Measured only when there is a caption: a glyph-only button starts no font.
     const GlyphLayout placed = ComputeLayout(
-        [&metrics](const QString& text) { return metrics.size(Qt::TextShowMnemonic, text); },
+        [&painter](const QString& text) {
+            return QFontMetrics(painter.font()).size(Qt::TextShowMnemonic, text);
+        },
         client, caption, layout, margin, spacing, textFlags);
     PaintGlyph(painter, placed.glyph, state, transparent, background);
     PaintCaption(painter, caption, placed.text, state, textFlags, textColour, shadowColour,

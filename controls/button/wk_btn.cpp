@@ -425,10 +425,12 @@ void TwkBtn::PaintButton(QPainter& painter, bool selected, bool disabled) {
             break;
     }
 
-    // Crisp pixels like the desktop's bitmap fonts: no smoothing of the caption.
-    QFont captionFont = font();
-    captionFont.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(captionFont);
+    if (!text().isEmpty()) {
+        // Crisp pixels like the desktop's bitmap fonts: no smoothing of the caption.
+        QFont captionFont = font();
+        captionFont.setStyleStrategy(QFont::NoAntialias);
+        painter.setFont(captionFont);
+    }
     const WinRect content = pressed ? client.Offset(1, 1) : client;
     const int textFlags =
         layoutDirection() == Qt::RightToLeft ? (kTextAlignRight | kTextRtlReading) : 0;
