@@ -3,6 +3,7 @@
 #include "field_platform.h"
 #include "main_window.h"
 #include "qt_colour.h"
+#include "window_font.h"
 #include "quit_after_first_paint.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Vetrana");
     QApplication::setDesktopFileName("vetrana");
     vetrana::UsePaletteForSystemColours();
+    // The window's font for everything, so no other face is started for
+    // widgets that take the application's font before the window's.
+    QApplication::setFont(vetrana::WindowFont());
 
     vetrana::TForm1 form;
     vetrana::QuitAfterFirstPaint quitter;
