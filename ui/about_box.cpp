@@ -8,6 +8,7 @@
 
 #include "click_label.h"
 #include "open_link.h"
+#include "widget_text.h"
 #include "window_font.h"
 
 namespace vetrana {
@@ -23,7 +24,7 @@ QLabel* Text(QWidget* parent, const char* name, int x, int y, int w, int h, cons
 }
 
 ClickLabel* LinkLabel(QWidget* parent, const char* name, int x, int y, int w, int h,
-                      const QString& text, const QColor& colour) {
+                      const QString& text, Colour colour) {
     auto* label = new ClickLabel(parent);
     label->setObjectName(name);
     label->setText(text);
@@ -31,9 +32,7 @@ ClickLabel* LinkLabel(QWidget* parent, const char* name, int x, int y, int w, in
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setCursor(Qt::PointingHandCursor);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
+    SetTextColour(label, colour);
     return label;
 }
 
@@ -63,13 +62,12 @@ TAboutBox::TAboutBox(TCalcState& state, QWidget* owner)
     QLabel* holder = Text(panel, "Holder", 144, 60, 103, 26, "The Vetrana developers");
     holder->setWordWrap(true);
     holder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ClickLabel* mail = LinkLabel(panel, "Label1", 16, 96, 54, 13, "Mail for me ", Qt::blue);
+    ClickLabel* mail = LinkLabel(panel, "Label1", 16, 96, 54, 13, "Mail for me ", clBlue);
     mail->hide();
     connect(mail, &ClickLabel::clicked, this, [] { OpenLink(Link::Mail); });
-    ClickLabel* home =
-        LinkLabel(panel, "Label2", 96, 96, 152, 26,
-                  QString::fromUtf8("Go to \"Orvik\" Home page                  ( click )"),
-                  QColor(0, 0, 128));
+    ClickLabel* home = LinkLabel(
+        panel, "Label2", 96, 96, 152, 26,
+        QString::fromUtf8("Go to \"Orvik\" Home page                  ( click )"), clNavy);
     connect(home, &ClickLabel::clicked, this, [] { OpenLink(Link::MakerOlder); });
 
     auto* ok = new QPushButton("OK", this);

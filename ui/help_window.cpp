@@ -7,15 +7,12 @@
 #include <algorithm>
 
 #include "help_texts.h"
+#include "widget_text.h"
 #include "window_font.h"
 
 namespace vetrana {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr const char* kLabelNames[4] = {"Label1", "Label2", "Label3", "Label4"};
 // On screen from top to bottom: Label1, Label3, Label4 (one sentence), then Label2.

@@ -3,8 +3,8 @@
 #include "field_platform.h"
 #include "main_window.h"
 #include "qt_colour.h"
-#include "window_font.h"
 #include "quit_after_first_paint.h"
+#include "window_font.h"
 
 int main(int argc, char** argv) {
     vetrana::TApplication app(argc, argv);

@@ -21,17 +21,13 @@
 #include "help_window.h"
 #include "in_var.h"
 #include "open_link.h"
-#include "qt_colour.h"
 #include "settings_file.h"
 #include "virtual_key.h"
+#include "widget_text.h"
 
 namespace vetrana {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The field that a caption names, for the screen reader's sake.
 std::optional<Field> FieldCaptionedBy(Component c) {
@@ -299,9 +295,7 @@ void TForm1::SetUnitButtonCaption(std::string_view caption) {
 
 void TForm1::SetWireButton(std::string_view caption, Colour fontColour) {
     speedButton4_->setText(FromUtf8(caption));
-    QPalette p = speedButton4_->palette();
-    p.setColor(QPalette::ButtonText, ToQColor(fontColour));
-    speedButton4_->setPalette(p);
+    SetTextColour(speedButton4_, fontColour);
 }
 
 void TForm1::SetPictureVisible(Picture picture, bool visible) {
@@ -348,11 +342,7 @@ void TForm1::SetCaption(Component c, std::string_view text) {
 }
 
 void TForm1::SetFontColour(Component c, Colour colour) {
-    QWidget* widget = ComponentWidget(c);
-    QPalette p = widget->palette();
-    p.setColor(QPalette::ButtonText, ToQColor(colour));
-    p.setColor(QPalette::WindowText, ToQColor(colour));
-    widget->setPalette(p);
+    SetTextColour(ComponentWidget(c), colour);
 }
 
 void TForm1::SetHint(Component c, std::string_view text) {

@@ -9,7 +9,7 @@
 #include "click_label.h"
 #include "in_var.h"
 #include "main_window.h"
-#include "qt_colour.h"
+#include "widget_text.h"
 #include "window_font.h"
 
 namespace vetrana {
@@ -52,13 +52,6 @@ ClickLabel* Image(QWidget* parent, const char* name, int x, int y, int w, int h,
     image->SetPicture(QStringLiteral(":/art/") + svg);
     if (hand) image->setCursor(Qt::PointingHandCursor);
     return image;
-}
-
-void SetTextColour(QWidget* widget, Colour colour) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::ButtonText, ToQColor(colour));
-    p.setColor(QPalette::WindowText, ToQColor(colour));
-    widget->setPalette(p);
 }
 
 void SetPixelFont(QWidget* widget, int pixels) {
@@ -210,8 +203,7 @@ void TForm1::BuildLayout() {
     };
     for (const auto& b : banners) {
         ClickLabel* banner = Image(this, b.name, b.x, 368, 90, 45, b.svg, true);
-        banner->setToolTip(QString::fromUtf8(HintText(b.component, 0).data(),
-                                             static_cast<int>(HintText(b.component, 0).size())));
+        banner->setToolTip(FromUtf8(HintText(b.component, 0)));
         banner->setAccessibleName(tr(b.accessibleName));
         put(b.component, banner);
     }

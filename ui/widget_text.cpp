@@ -1,0 +1,17 @@
+#include "widget_text.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include "qt_colour.h"
+
+namespace vetrana {
+
+void SetTextColour(QWidget* widget, Colour colour) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::ButtonText, ToQColor(colour));
+    p.setColor(QPalette::WindowText, ToQColor(colour));
+    widget->setPalette(p);
+}
+
+}  // namespace vetrana
