@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "click_label.h"
 #include "open_link.h"
@@ -28,8 +29,9 @@ ClickLabel* LinkLabel(QWidget* parent, const char* name, int x, int y, int w, in
     auto* label = new ClickLabel(parent);
     label->setObjectName(name);
     label->setText(text);
-    label->setGeometry(x, y, w, h);
     label->setWordWrap(true);
+    // As tall as its wrapped lines need, so the last one is not cut.
+    label->setGeometry(x, y, w, std::max(h, label->heightForWidth(w)));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setCursor(Qt::PointingHandCursor);
     SetTextColour(label, colour);
