@@ -1,7 +1,7 @@
 // What one recalculation costs, label texts included, with the headless window.
 #include <benchmark/benchmark.h>
 
-#include "headless_designer.h"
+#include "ui/headless/headless_designer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "in_var.h"
-#include "main_window.h"
+#include "controls/numeric/in_var.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "calculator.h"
+#include "calc/calculator.h"
 
-#include "constants.h"
+#include "calc/constants.h"
 
 namespace vetrana {
 

@@ -7,9 +7,9 @@
 
 #include <functional>
 
-#include "calc_state.h"
-#include "field_binding.h"
-#include "result_view.h"
+#include "calc/calc_state.h"
+#include "calc/field_binding.h"
+#include "calc/result_view.h"
 
 namespace vetrana {
 

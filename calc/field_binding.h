@@ -2,7 +2,7 @@
 // headless stand-in for the command-line designer and the tests.
 #pragma once
 
-#include "fields.h"
+#include "calc/fields.h"
 
 namespace vetrana {
 

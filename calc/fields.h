@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_state.h"
+#include "calc/calc_state.h"
 
 namespace vetrana {
 

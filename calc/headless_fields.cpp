@@ -1,6 +1,6 @@
-#include "headless_fields.h"
+#include "calc/headless_fields.h"
 
-#include "text_number.h"
+#include "controls/numeric/text/text_number.h"
 
 namespace vetrana {
 

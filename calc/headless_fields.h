@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "field_binding.h"
+#include "calc/field_binding.h"
 
 namespace vetrana {
 

@@ -2,10 +2,10 @@
 // with the winding thickness modelled as T = 1.69·d²·N / l.
 #include <cmath>
 
-#include "calculator.h"
-#include "constants.h"
-#include "result_text.h"
-#include "text_number.h"
+#include "calc/calculator.h"
+#include "calc/constants.h"
+#include "calc/result_text.h"
+#include "controls/numeric/text/text_number.h"
 
 namespace vetrana {
 

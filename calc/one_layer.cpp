@@ -1,10 +1,10 @@
 // The single-layer solenoid: L = 0.01·D·N² / (ℓ/D + 0.44), D and ℓ in cm, L in microhenry.
 #include <cmath>
 
-#include "calculator.h"
-#include "constants.h"
-#include "result_text.h"
-#include "text_number.h"
+#include "calc/calculator.h"
+#include "calc/constants.h"
+#include "calc/result_text.h"
+#include "controls/numeric/text/text_number.h"
 
 namespace vetrana {
 

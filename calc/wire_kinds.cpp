@@ -1,4 +1,4 @@
-#include "wire_kinds.h"
+#include "calc/wire_kinds.h"
 
 namespace vetrana {
 

@@ -1,7 +1,7 @@
 // The wires the calculator knows.
 #pragma once
 
-#include "result_view.h"
+#include "calc/result_view.h"
 
 namespace vetrana {
 

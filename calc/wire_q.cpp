@@ -1,10 +1,10 @@
 // Direct-current resistance of each coil's wire, the circuit's Q-factor and half bandwidth.
 #include <cmath>
 
-#include "calculator.h"
-#include "constants.h"
-#include "text_number.h"
-#include "wire_kinds.h"
+#include "calc/calculator.h"
+#include "calc/constants.h"
+#include "controls/numeric/text/text_number.h"
+#include "calc/wire_kinds.h"
 
 namespace vetrana {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "options.h"
-#include "report.h"
-#include "settings_file.h"
-#include "text_number.h"
+#include "cli/options.h"
+#include "cli/report.h"
+#include "ui/settings/settings_file.h"
+#include "controls/numeric/text/text_number.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "options.h"
+#include "cli/options.h"
 
 #include <string_view>
 
-#include "text_number.h"
+#include "controls/numeric/text/text_number.h"
 
 namespace vetrana::cli {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fields.h"
+#include "calc/fields.h"
 
 namespace vetrana::cli {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "headless_designer.h"
+#include "ui/headless/headless_designer.h"
 
 namespace vetrana::cli {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "headless_designer.h"
-#include "options.h"
-#include "report.h"
+#include "ui/headless/headless_designer.h"
+#include "cli/options.h"
+#include "cli/report.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args(1);

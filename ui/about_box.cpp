@@ -1,4 +1,4 @@
-#include "about_box.h"
+#include "ui/about_box.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "click_label.h"
-#include "open_link.h"
-#include "widget_text.h"
-#include "window_font.h"
+#include "ui/click_label.h"
+#include "ui/open_link.h"
+#include "ui/widget_text.h"
+#include "ui/window_font.h"
 
 namespace vetrana {
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "calc_state.h"
+#include "calc/calc_state.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "help_window.h"
+#include "ui/help_window.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "help_texts.h"
-#include "widget_text.h"
-#include "window_font.h"
+#include "ui/texts/help_texts.h"
+#include "ui/widget_text.h"
+#include "ui/window_font.h"
 
 namespace vetrana {
 

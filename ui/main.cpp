@@ -1,10 +1,10 @@
 // Vetrana: the coil designer's window.
 
-#include "field_platform.h"
-#include "main_window.h"
-#include "qt_colour.h"
-#include "quit_after_first_paint.h"
-#include "window_font.h"
+#include "controls/numeric/field_platform.h"
+#include "ui/main_window.h"
+#include "controls/button/qt_colour.h"
+#include "ui/quit_after_first_paint.h"
+#include "ui/window_font.h"
 
 int main(int argc, char** argv) {
     vetrana::TApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,15 +15,15 @@
 #include <algorithm>
 #include <optional>
 
-#include "about_box.h"
-#include "click_label.h"
-#include "field_platform.h"
-#include "help_window.h"
-#include "in_var.h"
-#include "open_link.h"
-#include "settings_file.h"
-#include "virtual_key.h"
-#include "widget_text.h"
+#include "ui/about_box.h"
+#include "ui/click_label.h"
+#include "controls/numeric/field_platform.h"
+#include "ui/help_window.h"
+#include "controls/numeric/in_var.h"
+#include "ui/open_link.h"
+#include "ui/settings/settings_file.h"
+#include "ui/virtual_key.h"
+#include "ui/widget_text.h"
 
 namespace vetrana {
 

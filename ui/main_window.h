@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 
-#include "calculator.h"
-#include "field_binding.h"
-#include "language_texts.h"
-#include "result_view.h"
+#include "calc/calculator.h"
+#include "calc/field_binding.h"
+#include "ui/texts/language_texts.h"
+#include "calc/result_view.h"
 
 class QAction;
 class QFrame;

@@ -6,11 +6,11 @@
 #include <QToolButton>
 #include <iterator>
 
-#include "click_label.h"
-#include "in_var.h"
-#include "main_window.h"
-#include "widget_text.h"
-#include "window_font.h"
+#include "ui/click_label.h"
+#include "controls/numeric/in_var.h"
+#include "ui/main_window.h"
+#include "ui/widget_text.h"
+#include "ui/window_font.h"
 
 namespace vetrana {
 

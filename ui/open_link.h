@@ -1,7 +1,7 @@
 // Hands one of the program's own addresses to the desktop (browser or mail program).
 #pragma once
 
-#include "links.h"
+#include "ui/texts/links.h"
 
 namespace vetrana {
 

@@ -1,4 +1,4 @@
-#include "virtual_key.h"
+#include "ui/virtual_key.h"
 
 #include <Qt>
 

@@ -1,9 +1,9 @@
-#include "widget_text.h"
+#include "ui/widget_text.h"
 
 #include <QPalette>
 #include <QWidget>
 
-#include "qt_colour.h"
+#include "controls/button/qt_colour.h"
 
 namespace vetrana {
 

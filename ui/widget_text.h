@@ -4,7 +4,7 @@
 #include <QString>
 #include <string_view>
 
-#include "colour.h"
+#include "controls/button/shading/colour.h"
 
 class QWidget;
 

@@ -1,11 +1,11 @@
-#include "button_glyph.h"
+#include "controls/button/button_glyph.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <utility>
 
-#include "colour_shading.h"
-#include "qt_colour.h"
+#include "controls/button/shading/colour_shading.h"
+#include "controls/button/qt_colour.h"
 
 namespace vetrana {
 

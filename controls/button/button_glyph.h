@@ -7,9 +7,9 @@
 #include <array>
 #include <functional>
 
-#include "colour.h"
-#include "glyph_list.h"
-#include "win_rect.h"
+#include "controls/button/shading/colour.h"
+#include "controls/button/glyph_list.h"
+#include "controls/button/win_rect.h"
 
 class QPainter;
 class QSize;

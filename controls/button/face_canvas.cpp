@@ -1,10 +1,10 @@
-#include "face_canvas.h"
+#include "controls/button/face_canvas.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 
-#include "qt_colour.h"
+#include "controls/button/qt_colour.h"
 
 namespace vetrana {
 

@@ -7,8 +7,8 @@
 #include <QPoint>
 #include <initializer_list>
 
-#include "colour.h"
-#include "win_rect.h"
+#include "controls/button/shading/colour.h"
+#include "controls/button/win_rect.h"
 
 class QPainter;
 

@@ -1,9 +1,9 @@
-#include "glyph_list.h"
+#include "controls/button/glyph_list.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "qt_colour.h"
+#include "controls/button/qt_colour.h"
 
 namespace vetrana {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "colour.h"
+#include "controls/button/shading/colour.h"
 
 class QPainter;
 class QPoint;

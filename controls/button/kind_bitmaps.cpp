@@ -1,4 +1,4 @@
-#include "kind_bitmaps.h"
+#include "controls/button/kind_bitmaps.h"
 
 #include <QString>
 #include <array>

@@ -1,9 +1,9 @@
-#include "qt_colour.h"
+#include "controls/button/qt_colour.h"
 
 #include <QApplication>
 #include <QPalette>
 
-#include "colour_shading.h"
+#include "controls/button/shading/colour_shading.h"
 
 namespace vetrana {
 

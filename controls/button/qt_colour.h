@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "colour.h"
+#include "controls/button/shading/colour.h"
 
 class QPalette;
 

@@ -1,4 +1,4 @@
-#include "wk_btn.h"
+#include "controls/button/wk_btn.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QShortcut>
 
-#include "colour_shading.h"
-#include "face_canvas.h"
-#include "qt_colour.h"
+#include "controls/button/shading/colour_shading.h"
+#include "controls/button/face_canvas.h"
+#include "controls/button/qt_colour.h"
 
 namespace vetrana {
 

@@ -10,11 +10,11 @@
 #include <functional>
 #include <memory>
 
-#include "button_glyph.h"
-#include "colour.h"
-#include "image_list.h"
-#include "kind_bitmaps.h"
-#include "win_rect.h"
+#include "controls/button/button_glyph.h"
+#include "controls/button/shading/colour.h"
+#include "controls/button/image_list.h"
+#include "controls/button/kind_bitmaps.h"
+#include "controls/button/win_rect.h"
 
 class QPainter;
 class QShortcut;

@@ -1,4 +1,4 @@
-#include "field_platform.h"
+#include "controls/numeric/field_platform.h"
 
 #include <QLocale>
 #include <QMessageBox>

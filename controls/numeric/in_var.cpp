@@ -1,4 +1,4 @@
-#include "in_var.h"
+#include "controls/numeric/in_var.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,9 +13,9 @@
 #include <cstring>
 #include <limits>
 
-#include "field_platform.h"
-#include "qt_colour.h"
-#include "text_number.h"
+#include "controls/numeric/field_platform.h"
+#include "controls/button/qt_colour.h"
+#include "controls/numeric/text/text_number.h"
 
 namespace vetrana {
 

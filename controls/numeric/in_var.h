@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "colour.h"
-#include "spin_bt.h"
+#include "controls/button/shading/colour.h"
+#include "controls/numeric/spin_bt.h"
 
 namespace vetrana {
 

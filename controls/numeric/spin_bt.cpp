@@ -1,10 +1,10 @@
-#include "spin_bt.h"
+#include "controls/numeric/spin_bt.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "kind_bitmaps.h"
+#include "controls/button/kind_bitmaps.h"
 
 namespace vetrana {
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "timer_speed_button.h"
+#include "controls/numeric/timer_speed_button.h"
 
 namespace vetrana {
 

@@ -1,4 +1,4 @@
-#include "timer_speed_button.h"
+#include "controls/numeric/timer_speed_button.h"
 
 #include <QGuiApplication>
 

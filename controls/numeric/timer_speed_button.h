@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "wk_btn.h"
+#include "controls/button/wk_btn.h"
 
 namespace vetrana {
 

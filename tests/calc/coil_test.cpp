@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "headless_designer.h"
+#include "ui/headless/headless_designer.h"
 
 namespace vetrana {
 namespace {

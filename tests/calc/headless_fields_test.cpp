@@ -1,5 +1,5 @@
 // The headless fields store and show values as the field widget does.
-#include "headless_fields.h"
+#include "calc/headless_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The command line of vetrana-cli.
-#include "options.h"
+#include "cli/options.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "headless_designer.h"
-#include "report.h"
+#include "ui/headless/headless_designer.h"
+#include "cli/report.h"
 
 namespace vetrana::cli {
 namespace {

@@ -21,13 +21,13 @@
 #include <functional>
 #include <memory>
 
-#include "about_box.h"
-#include "click_label.h"
-#include "headless_designer.h"
-#include "help_window.h"
-#include "in_var.h"
-#include "main_window.h"
-#include "settings_file.h"
+#include "ui/about_box.h"
+#include "ui/click_label.h"
+#include "ui/headless/headless_designer.h"
+#include "ui/help_window.h"
+#include "controls/numeric/in_var.h"
+#include "ui/main_window.h"
+#include "ui/settings/settings_file.h"
 
 namespace vetrana {
 namespace {

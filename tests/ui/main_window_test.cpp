@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <memory>
 
-#include "click_label.h"
-#include "headless_designer.h"
-#include "in_var.h"
-#include "main_window.h"
+#include "ui/click_label.h"
+#include "ui/headless/headless_designer.h"
+#include "controls/numeric/in_var.h"
+#include "ui/main_window.h"
 
 namespace vetrana {
 namespace {

@@ -17,12 +17,12 @@
 #include <random>
 #include <sstream>
 
-#include "click_label.h"
-#include "field_platform.h"
-#include "headless_fields.h"
-#include "headless_form.h"
-#include "in_var.h"
-#include "main_window.h"
+#include "ui/click_label.h"
+#include "controls/numeric/field_platform.h"
+#include "calc/headless_fields.h"
+#include "ui/headless/headless_form.h"
+#include "controls/numeric/in_var.h"
+#include "ui/main_window.h"
 
 namespace vetrana {
 namespace {

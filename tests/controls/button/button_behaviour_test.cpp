@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "kind_bitmaps.h"
-#include "wk_btn.h"
+#include "controls/button/kind_bitmaps.h"
+#include "controls/button/wk_btn.h"
 
 namespace vetrana {
 namespace {

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <vector>
 
-#include "qt_colour.h"
-#include "wk_btn.h"
+#include "controls/button/qt_colour.h"
+#include "controls/button/wk_btn.h"
 
 namespace vetrana {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <QPainter>
 
-#include "button_glyph.h"
-#include "colour_shading.h"
-#include "glyph_list.h"
-#include "qt_colour.h"
+#include "controls/button/button_glyph.h"
+#include "controls/button/shading/colour_shading.h"
+#include "controls/button/glyph_list.h"
+#include "controls/button/qt_colour.h"
 
 namespace vetrana {
 namespace {

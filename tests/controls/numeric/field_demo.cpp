@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "field_platform.h"
-#include "in_var.h"
+#include "controls/numeric/field_platform.h"
+#include "controls/numeric/in_var.h"
 
 int main(int argc, char** argv) {
     vetrana::TApplication app(argc, argv);

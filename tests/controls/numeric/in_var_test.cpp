@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "field_platform.h"
-#include "in_var.h"
+#include "controls/numeric/field_platform.h"
+#include "controls/numeric/in_var.h"
 
 namespace vetrana {
 namespace {

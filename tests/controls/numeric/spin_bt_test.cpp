@@ -4,8 +4,8 @@
 #include <QTest>
 #include <memory>
 
-#include "in_var.h"
-#include "spin_bt.h"
+#include "controls/numeric/in_var.h"
+#include "controls/numeric/spin_bt.h"
 
 namespace vetrana {
 namespace {

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "language_texts.h"
-#include "result_view.h"
+#include "ui/texts/language_texts.h"
+#include "calc/result_view.h"
 
 namespace vetrana {
 

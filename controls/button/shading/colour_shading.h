@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "colour.h"
+#include "controls/button/shading/colour.h"
 
 namespace vetrana {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "result_view.h"
+#include "calc/result_view.h"
 
 namespace vetrana {
 

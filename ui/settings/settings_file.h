@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc_state.h"
-#include "ini_file.h"
+#include "calc/calc_state.h"
+#include "ui/settings/ini_file.h"
 
 namespace vetrana {
 

@@ -1,4 +1,4 @@
-#include "headless_designer.h"
+#include "ui/headless/headless_designer.h"
 
 namespace vetrana {
 

@@ -1,5 +1,5 @@
 // The settings file: profile-file editing, the sixteen keys, and saving that never loses a file.
-#include "settings_file.h"
+#include "ui/settings/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "headless_designer.h"
+#include "ui/headless/headless_designer.h"
 
 #if !defined(_WIN32)
 #include <signal.h>

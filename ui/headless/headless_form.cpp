@@ -1,4 +1,4 @@
-#include "headless_form.h"
+#include "ui/headless/headless_form.h"
 
 namespace vetrana {
 

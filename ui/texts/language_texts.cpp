@@ -1,4 +1,4 @@
-#include "language_texts.h"
+#include "ui/texts/language_texts.h"
 
 #include <array>
 #include <cstddef>

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "calculator.h"
-#include "headless_fields.h"
-#include "headless_form.h"
-#include "settings_file.h"
+#include "calc/calculator.h"
+#include "calc/headless_fields.h"
+#include "ui/headless/headless_form.h"
+#include "ui/settings/settings_file.h"
 
 namespace vetrana {
 

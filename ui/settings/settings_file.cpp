@@ -1,4 +1,4 @@
-#include "settings_file.h"
+#include "ui/settings/settings_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +10,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "text_number.h"
+#include "controls/numeric/text/text_number.h"
 
 #if !defined(_WIN32)
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "links.h"
+#include "ui/texts/links.h"
 
 namespace vetrana {
 

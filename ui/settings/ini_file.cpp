@@ -1,4 +1,4 @@
-#include "ini_file.h"
+#include "ui/settings/ini_file.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "text_number.h"
+#include "controls/numeric/text/text_number.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // it is killed: the helper of the test that kills a save half-way.
 #include <string>
 
-#include "settings_file.h"
+#include "ui/settings/settings_file.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;

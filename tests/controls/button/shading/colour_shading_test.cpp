@@ -1,4 +1,4 @@
-#include "colour_shading.h"
+#include "controls/button/shading/colour_shading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The language tables on a headless window.
-#include "language_texts.h"
+#include "ui/texts/language_texts.h"
 
 #include <gtest/gtest.h>
 
-#include "headless_designer.h"
+#include "ui/headless/headless_designer.h"
 
 namespace vetrana {
 namespace {

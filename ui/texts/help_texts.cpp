@@ -1,4 +1,4 @@
-#include "help_texts.h"
+#include "ui/texts/help_texts.h"
 
 #include <array>
 #include <cstddef>
