@@ -1,6 +1,8 @@
 #include "calc/calculator.h"
 
 #include "calc/constants.h"
+#include "calc/selections.h"
+#include "calc/wire_kinds.h"
 
 namespace vetrana {
 
@@ -140,31 +142,30 @@ void Calculator::FieldHandler(Field field) {
 }
 
 void Calculator::Image6Click() {
-    state_.WireType1 = state_.WireType1 == 1 ? 2 : 1;
+    state_.WireType1 = kMetals.Next(state_.WireType1);
     Recalculate();
 }
 
 void Calculator::Image10Click() {
     TCalcState& s = state_;
     // A stored kind below 1 joins the cycle at once instead of counting up to it.
-    s.WireTypeMulti = s.WireTypeMulti >= 4 || s.WireTypeMulti < 1 ? 1 : s.WireTypeMulti + 1;
+    s.WireTypeMulti = kWireKinds.Next(s.WireTypeMulti);
     fields_.SetMinVal(Field::DWM, DwmLowerLimit(s.WireTypeMulti));
     fields_.FixVar(Field::DWM);
     Recalculate();
 }
 
 void Calculator::SpeedButton6Click() {
-    state_.Language += 1;
     // A stored language below 0 would otherwise take many presses to become readable.
-    if (state_.Language > 2 || state_.Language < 0) state_.Language = 0;
+    state_.Language = kLanguages.Next(state_.Language);
     Recalculate();
 }
 
 void Calculator::Recalculate() {
-    view_.SetLanguageTexts(state_.Language);
     CalcOneLayer();
     CalcMultiLayer();
     CalcWireQ();
+    view_.ShowResults(state_, results_);
 }
 
 }  // namespace vetrana

@@ -10,18 +10,9 @@
 #include "calc/calc_state.h"
 #include "calc/field_binding.h"
 #include "calc/result_view.h"
+#include "calc/results.h"
 
 namespace vetrana {
-
-// Values of the last recalculation that are shown but not kept in the state.
-struct CoilResults {
-    double turns1 = 0;      // single-layer turns N
-    double pitch1 = 0;      // mm
-    double turnsMulti = 0;  // multi-layer turns, unrounded
-    double thickness = 0;   // multi-layer winding thickness, mm
-    double r1 = 0;          // single-layer wire resistance, ohm
-    double rMulti = 0;      // multi-layer wire resistance, ohm
-};
 
 class Calculator {
   public:

@@ -31,9 +31,4 @@ inline const FieldInfo& InfoOf(Field f) {
     return FieldTable()[static_cast<std::size_t>(f)];
 }
 
-// Lower limit of the insulated multi-layer wire for a wire kind.
-inline double DwmLowerLimit(int wireTypeMulti) {
-    return wireTypeMulti == 1 ? 0.02 : 0.2;
-}
-
 }  // namespace vetrana

@@ -4,8 +4,7 @@
 
 #include "calc/calculator.h"
 #include "calc/constants.h"
-#include "calc/result_text.h"
-#include "controls/numeric/text/text_number.h"
+#include "calc/quadratic.h"
 
 namespace vetrana {
 
@@ -20,8 +19,7 @@ void Calculator::CalcMultiLayer() {
     const double b =
         static_cast<double>(ld(s.DWM / 10.0L) * (s.DWM / 10.0L) * -16.9L * s.LC / (s.LM / 10.0L));
     const double c = static_cast<double>(-(3.0L * s.DM / 10.0L + 9.0L * s.LM / 10.0L) * s.LC);
-    const double root = static_cast<double>(std::sqrt(ld(b) * b - 4.0L * a * c));
-    const double n = static_cast<double>((-ld(b) + root) / (2.0L * a));
+    const double n = PositiveRoot(a, b, c);
 
     // The thickness shown uses 1.3 where the L relation uses 1.69; at least one wire thick.
     double t =
@@ -35,9 +33,7 @@ void Calculator::CalcMultiLayer() {
 
     results_.turnsMulti = n;
     results_.thickness = t;
-    view_.AppendToLabel(ResultLabel::Label5, FormatFixed(t, 6, 1) + " mm");
-    view_.AppendToLabel(ResultLabel::Label6, FormatFixed(n, 6, 0) + TurnsSuffix(s.Language));
-    view_.AppendToLabel(ResultLabel::Label9, FormatFixed(s.WireLenMulti, 6, 1) + " m");
+    results_.wireLenMulti = s.WireLenMulti;
 }
 
 }  // namespace vetrana

@@ -3,8 +3,7 @@
 
 #include "calc/calculator.h"
 #include "calc/constants.h"
-#include "calc/result_text.h"
-#include "controls/numeric/text/text_number.h"
+#include "calc/quadratic.h"
 
 namespace vetrana {
 
@@ -19,8 +18,7 @@ void Calculator::CalcOneLayer() {
     double a = static_cast<double>(ld(s.DL / 10.0L) * (s.DL / 10.0L) * 0.01L);
     double b = static_cast<double>(-1.1L * s.LC * (s.DW / 10.0L));
     double c = static_cast<double>(-0.44L * s.LC * (s.DL / 10.0L));
-    double root = static_cast<double>(std::sqrt(ld(b) * b - 4.0L * a * c));
-    const double n0 = static_cast<double>((-ld(b) + root) / (2.0L * a));
+    const double n0 = PositiveRoot(a, b, c);
 
     // The winding can be no shorter than one wire diameter per turn and no longer than four times
     // that.
@@ -39,8 +37,7 @@ void Calculator::CalcOneLayer() {
     a = static_cast<double>((s.DL / 10.0L * 0.01L) / (ld(s.LE) / s.DL + 0.44L));
     b = static_cast<double>(-ld(k) * s.DL / 10.0L * 0.001L);
     c = -s.LC;
-    root = static_cast<double>(std::sqrt(ld(b) * b - 4.0L * a * c));
-    const double n = static_cast<double>((-ld(b) + root) / (2.0L * a));
+    const double n = PositiveRoot(a, b, c);
 
     // The helix: N turns of circumference π·D over the winding length, in cm.
     const ld axial = s.LE / 10.0L;
@@ -49,9 +46,7 @@ void Calculator::CalcOneLayer() {
 
     results_.turns1 = n;
     results_.pitch1 = static_cast<double>(ld(s.LE) / n);
-    view_.AppendToLabel(ResultLabel::Label8, FormatFixed(s.WireLen1, 6, 1) + " cm");
-    view_.AppendToLabel(ResultLabel::Label2, FormatFixed(n, 6, 1) + TurnsSuffix(s.Language));
-    view_.AppendToLabel(ResultLabel::Label10, FormatFixed(results_.pitch1, 6, 1) + " mm");
+    results_.wireLen1 = s.WireLen1;
 }
 
 }  // namespace vetrana

@@ -8,8 +8,8 @@
 
 #include "cli/options.h"
 #include "cli/report.h"
-#include "ui/settings/settings_file.h"
 #include "controls/numeric/text/text_number.h"
+#include "ui/settings/settings_file.h"
 
 namespace {
 

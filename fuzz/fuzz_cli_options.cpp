@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless/headless_designer.h"
 #include "cli/options.h"
 #include "cli/report.h"
+#include "ui/headless/headless_designer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args(1);
@@ -32,11 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (++applied > 32) break;
         using Kind = vetrana::cli::Action::Kind;
         switch (action.kind) {
-            case Kind::EnterField: designer.Enter(action.field, action.text); break;
-            case Kind::Unit: designer.ShowKilohertz(action.choice == 1); break;
-            case Kind::Metal: designer.ChooseMetal(action.choice); break;
-            case Kind::WireKind: designer.ChooseWireKind(action.choice); break;
-            case Kind::Language: designer.ChooseLanguage(action.choice); break;
+            case Kind::EnterField:
+                designer.Enter(action.field, action.text);
+                break;
+            case Kind::Unit:
+                designer.ShowKilohertz(action.choice == 1);
+                break;
+            case Kind::Metal:
+                designer.ChooseMetal(action.choice);
+                break;
+            case Kind::WireKind:
+                designer.ChooseWireKind(action.choice);
+                break;
+            case Kind::Language:
+                designer.ChooseLanguage(action.choice);
+                break;
         }
     }
     (void)vetrana::cli::JsonReport(designer);

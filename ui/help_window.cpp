@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "calc/selections.h"
 #include "ui/texts/help_texts.h"
 #include "ui/widget_text.h"
 #include "ui/window_font.h"
@@ -63,7 +64,7 @@ bool TFrmHelp::event(QEvent* event) {
 
 void TFrmHelp::FormActivate() {
     const int language = state_.Language;
-    if (language < 0 || language > 2) return;
+    if (!kLanguages.Holds(language)) return;
     int widest = 0;
     for (int i = 0; i < 4; ++i) {
         labels_[i]->setText(FromUtf8(HelpLabelText(kLabelNames[i], language)));

@@ -1,8 +1,8 @@
 // Vetrana: the coil designer's window.
 
+#include "controls/button/qt_colour.h"
 #include "controls/numeric/field_platform.h"
 #include "ui/main_window.h"
-#include "controls/button/qt_colour.h"
 #include "ui/quit_after_first_paint.h"
 #include "ui/window_font.h"
 

@@ -15,13 +15,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "controls/numeric/field_platform.h"
+#include "controls/numeric/in_var.h"
 #include "ui/about_box.h"
 #include "ui/click_label.h"
-#include "controls/numeric/field_platform.h"
 #include "ui/help_window.h"
-#include "controls/numeric/in_var.h"
 #include "ui/open_link.h"
 #include "ui/settings/settings_file.h"
+#include "ui/texts/result_presenter.h"
 #include "ui/virtual_key.h"
 #include "ui/widget_text.h"
 
@@ -53,14 +54,6 @@ std::optional<Field> FieldCaptionedBy(Component c) {
         default:
             return std::nullopt;
     }
-}
-
-std::optional<ResultLabel> ResultLabelOf(Component c) {
-    for (int i = 0; i < kResultLabelCount; ++i) {
-        const auto label = static_cast<ResultLabel>(i);
-        if (ComponentOf(label) == c) return label;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -273,33 +266,29 @@ QLabel* TForm1::ResultLabelWidget(ResultLabel label) const {
     return static_cast<QLabel*>(ComponentWidget(ComponentOf(label)));
 }
 
-void TForm1::SetLanguageTexts(int language) {
-    ++recalculations_;  // the driver's first step, once per recalculation
-    ApplyLanguageTexts(language, *this);
-}
-
-void TForm1::AppendToLabel(ResultLabel label, std::string_view text) {
-    // The label shows its bare caption and the number in one change, and is
-    // left alone when the text did not change at all.
-    QString& pending = pendingResult_[static_cast<std::size_t>(label)];
-    pending += FromUtf8(text);
-    QLabel* widget = ResultLabelWidget(label);
-    if (widget->text() == pending) return;
-    widget->setText(pending);
-    FitLabel(widget);
+void TForm1::ShowResults(const TCalcState& state, const CoilResults& results) {
+    ++recalculations_;
+    ApplyLanguageTexts(state.Language, *this);
+    const ResultPresentation shown = PresentResults(state, results);
+    for (ResultLabel label : kResultUpdateOrder) {
+        // A label left alone when its text did not change at all.
+        const QString text = FromUtf8(shown.labels[static_cast<std::size_t>(label)]);
+        QLabel* widget = ResultLabelWidget(label);
+        const Component c = ComponentOf(label);
+        SetLabelAccessibleName(widget, c, FromUtf8(CaptionText(c, state.Language)));
+        if (widget->text() == text) continue;
+        widget->setText(text);
+        FitLabel(widget);
+    }
+    speedButton4_->setText(FromUtf8(shown.metalCaption));
+    SetTextColour(speedButton4_, shown.metalColour);
+    for (int i = 0; i < kPictureCount; ++i)
+        pictures_[static_cast<std::size_t>(i)]->setVisible(
+            shown.pictures[static_cast<std::size_t>(i)]);
 }
 
 void TForm1::SetUnitButtonCaption(std::string_view caption) {
     speedButton3_->setText(FromUtf8(caption));
-}
-
-void TForm1::SetWireButton(std::string_view caption, Colour fontColour) {
-    speedButton4_->setText(FromUtf8(caption));
-    SetTextColour(speedButton4_, fontColour);
-}
-
-void TForm1::SetPictureVisible(Picture picture, bool visible) {
-    PictureWidget(picture)->setVisible(visible);
 }
 
 // --- CaptionTarget ------------------------------------------------------------------------
@@ -327,14 +316,14 @@ void TForm1::SetCaption(Component c, std::string_view text) {
     }
     auto* label = qobject_cast<QLabel*>(widget);
     if (!label || qobject_cast<ClickLabel*>(widget)) return;
-    if (const auto result = ResultLabelOf(c)) {
-        // A result label starts again from its bare caption; the recalculation
-        // appends its number before the label is changed.
-        pendingResult_[static_cast<std::size_t>(*result)] = caption;
-    } else if (label->text() != caption) {
+    if (label->text() != caption) {
         label->setText(caption);
         FitLabel(label);
     }
+    SetLabelAccessibleName(label, c, caption);
+}
+
+void TForm1::SetLabelAccessibleName(QLabel* label, Component c, const QString& caption) {
     const QString name = caption.trimmed();
     if (label->accessibleName() == name) return;
     if (const auto field = FieldCaptionedBy(c)) FieldWidget(*field)->setAccessibleName(name);

@@ -11,8 +11,9 @@
 
 #include "calc/calculator.h"
 #include "calc/field_binding.h"
-#include "ui/texts/language_texts.h"
 #include "calc/result_view.h"
+#include "ui/texts/language_texts.h"
+#include "ui/texts/result_labels.h"
 
 class QAction;
 class QFrame;
@@ -70,11 +71,8 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     void SetMaxVal(Field field, double value) override;
 
     // ResultView
-    void SetLanguageTexts(int language) override;
-    void AppendToLabel(ResultLabel label, std::string_view text) override;
+    void ShowResults(const TCalcState& state, const CoilResults& results) override;
     void SetUnitButtonCaption(std::string_view caption) override;
-    void SetWireButton(std::string_view caption, Colour fontColour) override;
-    void SetPictureVisible(Picture picture, bool visible) override;
 
     // CaptionTarget
     void SetCaption(Component c, std::string_view text) override;
@@ -102,6 +100,7 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     // Writes the settings; false when they could not be written and the window stays open.
     bool FormClose();
     void FitLabel(QLabel* label);
+    void SetLabelAccessibleName(QLabel* label, Component c, const QString& caption);
 
     std::array<TInVar*, kFieldCount> fields_{};
     std::array<QWidget*, kComponentCount> components_{};
@@ -116,7 +115,6 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     ClickLabel* image4_ = nullptr;
     ClickLabel* label13_ = nullptr;
     QAction* actionHelp_ = nullptr;
-    std::array<QString, kResultLabelCount> pendingResult_;
     int recalculations_ = 0;
     bool shown_ = false;
     Calculator calculator_;  // last: the widgets above must exist before it runs

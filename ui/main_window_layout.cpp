@@ -6,9 +6,10 @@
 #include <QToolButton>
 #include <iterator>
 
-#include "ui/click_label.h"
 #include "controls/numeric/in_var.h"
+#include "ui/click_label.h"
 #include "ui/main_window.h"
+#include "ui/texts/result_presenter.h"
 #include "ui/widget_text.h"
 #include "ui/window_font.h"
 
@@ -79,7 +80,7 @@ void TForm1::BuildLayout() {
     header->setFrameStyle(QFrame::Panel | QFrame::Raised);
     put(Component::StaticText1, Text(this, "StaticText1", 16, 4, 54, 17));
     speedButton3_ = SpeedButton(this, "SpeedButton3", 100, 24, 29, 22, false);
-    speedButton3_->setText("MHz ");
+    speedButton3_->setText(FromUtf8(kDesignUnitCaption));
     speedButton3_->setCursor(Qt::PointingHandCursor);
     speedButton3_->setAccessibleName(tr("Frequency unit"));
     put(Component::StaticText3, Text(this, "StaticText3", 152, 4, 65, 17));
@@ -136,11 +137,11 @@ void TForm1::BuildLayout() {
     PictureWidget(Picture::Image6)->setAccessibleName(tr("Copper wire"));
     PictureWidget(Picture::Image5)->setAccessibleName(tr("Silver wire"));
     speedButton4_ = SpeedButton(panel1, "SpeedButton4", 190, 176, 36, 33, true);
-    speedButton4_->setText("Ag");
+    speedButton4_->setText(FromUtf8(kDesignMetalCaption));
     speedButton4_->setCursor(Qt::PointingHandCursor);
     speedButton4_->setAccessibleName(tr("Wire metal of the single-layer coil"));
     SetPixelFont(speedButton4_, 19);
-    SetTextColour(speedButton4_, clWhite);
+    SetTextColour(speedButton4_, kDesignMetalColour);
 
     // Multi-layer panel.
     QFrame* panel2 = Panel(this, "Panel2", 240, 112, 249, 249, true);

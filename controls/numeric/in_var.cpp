@@ -13,8 +13,8 @@
 #include <cstring>
 #include <limits>
 
-#include "controls/numeric/field_platform.h"
 #include "controls/button/qt_colour.h"
+#include "controls/numeric/field_platform.h"
 #include "controls/numeric/text/text_number.h"
 
 namespace vetrana {

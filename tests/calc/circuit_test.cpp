@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless/headless_designer.h"
 #include "controls/numeric/text/text_number.h"
+#include "ui/headless/headless_designer.h"
 
 namespace vetrana {
 namespace {

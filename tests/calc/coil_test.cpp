@@ -126,7 +126,7 @@ TEST_F(CoilTest, WireMetalsAndKinds) {
     EXPECT_EQ(Label(ResultLabel::Label14), "R =    0.300 [Om]");
     EXPECT_EQ(Label(ResultLabel::Label11), "Q-factor~   1453; < ±   1.3 KHz>");
     EXPECT_EQ(d.form().WireButtonCaption(), "Cu");
-    EXPECT_EQ(d.form().WireButtonColour(), colours::Red);
+    EXPECT_EQ(d.form().WireButtonColour(), clRed);
     EXPECT_TRUE(d.form().PictureVisible(Picture::Image6));
     EXPECT_FALSE(d.form().PictureVisible(Picture::Image5));
 
@@ -134,7 +134,7 @@ TEST_F(CoilTest, WireMetalsAndKinds) {
     EXPECT_NEAR(r().r1, 0.274, 5e-4);
     EXPECT_EQ(Label(ResultLabel::Label11), "Q-factor~   1589; < ±   1.1 KHz>");
     EXPECT_EQ(d.form().WireButtonCaption(), "Ag");
-    EXPECT_EQ(d.form().WireButtonColour(), colours::White);
+    EXPECT_EQ(d.form().WireButtonColour(), clWhite);
     EXPECT_TRUE(d.form().PictureVisible(Picture::Image5));
     EXPECT_FALSE(d.form().PictureVisible(Picture::Image6));
 

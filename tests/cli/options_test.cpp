@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless/headless_designer.h"
 #include "cli/report.h"
+#include "ui/headless/headless_designer.h"
 
 namespace vetrana::cli {
 namespace {

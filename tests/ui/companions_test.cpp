@@ -21,11 +21,11 @@
 #include <functional>
 #include <memory>
 
+#include "controls/numeric/in_var.h"
 #include "ui/about_box.h"
 #include "ui/click_label.h"
 #include "ui/headless/headless_designer.h"
 #include "ui/help_window.h"
-#include "controls/numeric/in_var.h"
 #include "ui/main_window.h"
 #include "ui/settings/settings_file.h"
 

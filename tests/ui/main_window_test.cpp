@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <memory>
 
+#include "controls/numeric/in_var.h"
 #include "ui/click_label.h"
 #include "ui/headless/headless_designer.h"
-#include "controls/numeric/in_var.h"
 #include "ui/main_window.h"
 
 namespace vetrana {

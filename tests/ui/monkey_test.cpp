@@ -17,11 +17,11 @@
 #include <random>
 #include <sstream>
 
-#include "ui/click_label.h"
-#include "controls/numeric/field_platform.h"
 #include "calc/headless_fields.h"
-#include "ui/headless/headless_form.h"
+#include "controls/numeric/field_platform.h"
 #include "controls/numeric/in_var.h"
+#include "ui/click_label.h"
+#include "ui/headless/headless_form.h"
 #include "ui/main_window.h"
 
 namespace vetrana {

@@ -1,5 +1,7 @@
 #include "ui/headless/headless_form.h"
 
+#include <utility>
+
 namespace vetrana {
 
 HeadlessForm::HeadlessForm() {
@@ -8,21 +10,19 @@ HeadlessForm::HeadlessForm() {
         captions_[static_cast<std::size_t>(i)] = DesignText(c);
         hints_[static_cast<std::size_t>(i)] = HintText(c, 0);
     }
-    at(colours_, Component::SpeedButton6) = colours::Purple;
+    at(colours_, Component::SpeedButton6) = clPurple;
     pictures_.fill(true);  // the form shows every picture until the first recalculation
 }
 
-void HeadlessForm::AppendToLabel(ResultLabel label, std::string_view text) {
-    at(captions_, ComponentOf(label)) += text;
-}
-
-void HeadlessForm::SetWireButton(std::string_view caption, Colour fontColour) {
-    wireCaption_ = caption;
-    wireColour_ = fontColour;
-}
-
-void HeadlessForm::SetPictureVisible(Picture picture, bool visible) {
-    pictures_[static_cast<std::size_t>(picture)] = visible;
+void HeadlessForm::ShowResults(const TCalcState& state, const CoilResults& results) {
+    ApplyLanguageTexts(state.Language, *this);
+    ResultPresentation shown = PresentResults(state, results);
+    for (int i = 0; i < kResultLabelCount; ++i)
+        at(captions_, ComponentOf(static_cast<ResultLabel>(i))) =
+            std::move(shown.labels[static_cast<std::size_t>(i)]);
+    wireCaption_ = shown.metalCaption;
+    wireColour_ = shown.metalColour;
+    pictures_ = shown.pictures;
 }
 
 }  // namespace vetrana

@@ -5,8 +5,9 @@
 #include <array>
 #include <string>
 
-#include "ui/texts/language_texts.h"
 #include "calc/result_view.h"
+#include "ui/texts/language_texts.h"
+#include "ui/texts/result_presenter.h"
 
 namespace vetrana {
 
@@ -15,11 +16,8 @@ class HeadlessForm : public ResultView, public CaptionTarget {
     HeadlessForm();
 
     // ResultView
-    void SetLanguageTexts(int language) override { ApplyLanguageTexts(language, *this); }
-    void AppendToLabel(ResultLabel label, std::string_view text) override;
+    void ShowResults(const TCalcState& state, const CoilResults& results) override;
     void SetUnitButtonCaption(std::string_view caption) override { unitCaption_ = caption; }
-    void SetWireButton(std::string_view caption, Colour fontColour) override;
-    void SetPictureVisible(Picture picture, bool visible) override;
 
     // CaptionTarget
     void SetCaption(Component c, std::string_view text) override { at(captions_, c) = text; }
@@ -48,9 +46,9 @@ class HeadlessForm : public ResultView, public CaptionTarget {
     std::array<std::string, kComponentCount> captions_;
     std::array<Colour, kComponentCount> colours_{};
     std::array<std::string, kComponentCount> hints_;
-    std::string unitCaption_ = "MHz ";
-    std::string wireCaption_ = "Ag";
-    Colour wireColour_ = colours::White;
+    std::string unitCaption_{kDesignUnitCaption};
+    std::string wireCaption_{kDesignMetalCaption};
+    Colour wireColour_ = kDesignMetalColour;
     std::array<bool, kPictureCount> pictures_{};
 };
 

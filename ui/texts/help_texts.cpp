@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "calc/selections.h"
+
 namespace vetrana {
 
 namespace {
@@ -41,7 +43,7 @@ constexpr HelpRow kHelpRows[] = {
 std::string_view HelpLabelText(std::string_view label, int language) {
     for (const HelpRow& row : kHelpRows) {
         if (label != row.label) continue;
-        if (language < 0 || language > 2) return row.design;
+        if (!kLanguages.Holds(language)) return row.design;
         return row.text[static_cast<std::size_t>(language)];
     }
     return {};

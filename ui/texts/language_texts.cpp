@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "calc/selections.h"
+
 namespace vetrana {
 
 namespace {
@@ -71,8 +73,7 @@ constexpr CaptionRow kCaptions[] = {
 
 constexpr std::array<std::string_view, kLanguageCount> kLanguageButton = {"English", "Deutsch",
                                                                           "Русский"};
-constexpr std::array<Colour, kLanguageCount> kLanguageButtonColour = {colours::Blue, colours::Green,
-                                                                      colours::Red};
+constexpr std::array<Colour, kLanguageCount> kLanguageButtonColour = {clBlue, clGreen, clRed};
 
 constexpr std::array<std::string_view, kLanguageCount> kSpaceWeatherHint = {
     "HTTPS: space weather now, the Sun and the Earth (NOAA Space Weather Prediction Center)",
@@ -101,7 +102,13 @@ const CaptionRow* RowOf(Component c) {
 }
 
 bool IsLanguage(int language) {
-    return language >= 0 && language < kLanguageCount;
+    return kLanguages.Holds(language);
+}
+
+bool IsResultLabel(Component c) {
+    for (ResultLabel label : kResultUpdateOrder)
+        if (ComponentOf(label) == c) return true;
+    return false;
 }
 
 }  // namespace
@@ -155,7 +162,7 @@ std::string_view HintText(Component c, int language) {
 
 Colour LanguageButtonColour(int language) {
     return IsLanguage(language) ? kLanguageButtonColour[static_cast<std::size_t>(language)]
-                                : colours::Purple;
+                                : clPurple;
 }
 
 Component ComponentOf(ResultLabel label) {
@@ -185,21 +192,13 @@ Component ComponentOf(ResultLabel label) {
 }
 
 void ApplyLanguageTexts(int language, CaptionTarget& target) {
-    target.SetCaption(Component::Label14, "R = ");
-    target.SetCaption(Component::Label15, "R = ");
-    if (!IsLanguage(language)) {
-        // The design texts stay, but the result labels are reset all the same:
-        // otherwise every recalculation would append its numbers behind the last ones.
-        for (Component c :
-             {Component::Label2, Component::Label5, Component::Label6, Component::Label8,
-              Component::Label9, Component::Label10, Component::Label11, Component::Label12})
-            target.SetCaption(c, DesignText(c));
-        return;
-    }
+    if (!IsLanguage(language)) return;
     target.SetCaption(Component::SpeedButton6, CaptionText(Component::SpeedButton6, language));
     target.SetFontColour(Component::SpeedButton6, LanguageButtonColour(language));
-    for (const CaptionRow& row : kCaptions)
+    for (const CaptionRow& row : kCaptions) {
+        if (IsResultLabel(row.component)) continue;
         target.SetCaption(row.component, row.text[static_cast<std::size_t>(language)]);
+    }
     target.SetHint(Component::ImageSW, HintText(Component::ImageSW, language));
     target.SetHint(Component::ImageGl, HintText(Component::ImageGl, language));
 }

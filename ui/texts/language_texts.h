@@ -5,7 +5,9 @@
 
 #include <string_view>
 
-#include "calc/result_view.h"
+#include "calc/selections.h"
+#include "controls/button/shading/colour.h"
+#include "ui/texts/result_labels.h"
 
 namespace vetrana {
 
@@ -42,7 +44,7 @@ enum class Component {
 };
 inline constexpr int kComponentCount = static_cast<int>(Component::ImageOrvik) + 1;
 
-inline constexpr int kLanguageCount = 3;  // 0 English, 1 Deutsch, 2 Russian
+inline constexpr int kLanguageCount = kLanguages.last - kLanguages.first + 1;
 
 // The window's control name, e.g. "Label11".
 std::string_view ComponentName(Component c);
@@ -68,9 +70,9 @@ class CaptionTarget {
     virtual void SetHint(Component c, std::string_view text) = 0;
 };
 
-// Sets every caption of the main window for `language`. The result labels
-// always return to a bare caption, so numbers appended afterwards never pile
-// up, also for a stored language outside 0 to 2 (which keeps the design texts).
+// Sets every caption of the main window for `language` but the result labels,
+// whose whole texts come from the result presenter. A stored language outside
+// 0 to 2 keeps the design texts.
 void ApplyLanguageTexts(int language, CaptionTarget& target);
 
 }  // namespace vetrana

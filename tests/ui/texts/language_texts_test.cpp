@@ -18,10 +18,10 @@ TEST(LanguageTexts, TheButtonCyclesThroughTheThreeLanguages) {
         const char* title;
         const char* qCaption;
     } steps[] = {
-        {1, "Deutsch", colours::Green, "Die Radiospule berechnung. Ver.1.00", "Die Qualität ~ "},
-        {2, "Русский", colours::Red, "Расчет катушки для колебательного контура. Ver.1.00",
+        {1, "Deutsch", clGreen, "Die Radiospule berechnung. Ver.1.00", "Die Qualität ~ "},
+        {2, "Русский", clRed, "Расчет катушки для колебательного контура. Ver.1.00",
          "Добротность ~ "},
-        {0, "English", colours::Blue, "Vetrana calculation. Ver.1.00", "Q-factor~ "},
+        {0, "English", clBlue, "Vetrana calculation. Ver.1.00", "Q-factor~ "},
     };
     for (const auto& step : steps) {
         const std::string number =
