@@ -6,32 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/apply.h"
 #include "cli/options.h"
 #include "cli/report.h"
 #include "controls/numeric/text/text_number.h"
 #include "ui/settings/settings_file.h"
-
-namespace {
-
-using vetrana::HeadlessDesigner;
-using vetrana::cli::Action;
-
-void Apply(HeadlessDesigner& designer, const Action& action) {
-    switch (action.kind) {
-        case Action::Kind::EnterField:
-            return designer.Enter(action.field, action.text);
-        case Action::Kind::Unit:
-            return designer.ShowKilohertz(action.choice == 1);
-        case Action::Kind::Metal:
-            return designer.ChooseMetal(action.choice);
-        case Action::Kind::WireKind:
-            return designer.ChooseWireKind(action.choice);
-        case Action::Kind::Language:
-            return designer.ChooseLanguage(action.choice);
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -47,7 +26,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    HeadlessDesigner designer;
+    vetrana::HeadlessDesigner designer;
     if (options.settingsFile) {
         // Reals in the file use the user's regional decimal separator, as the window reads them.
         std::setlocale(LC_NUMERIC, "");
@@ -72,7 +51,7 @@ int main(int argc, char** argv) {
     } else {
         designer.Start();
     }
-    for (const Action& action : options.actions) Apply(designer, action);
+    for (const auto& action : options.actions) vetrana::cli::Apply(designer, action);
 
     const std::string report =
         options.json ? vetrana::cli::JsonReport(designer) : vetrana::cli::TextReport(designer);

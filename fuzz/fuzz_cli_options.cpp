@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/apply.h"
 #include "cli/options.h"
 #include "cli/report.h"
 #include "ui/headless/headless_designer.h"
@@ -30,24 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int applied = 0;
     for (const auto& action : options.actions) {
         if (++applied > 32) break;
-        using Kind = vetrana::cli::Action::Kind;
-        switch (action.kind) {
-            case Kind::EnterField:
-                designer.Enter(action.field, action.text);
-                break;
-            case Kind::Unit:
-                designer.ShowKilohertz(action.choice == 1);
-                break;
-            case Kind::Metal:
-                designer.ChooseMetal(action.choice);
-                break;
-            case Kind::WireKind:
-                designer.ChooseWireKind(action.choice);
-                break;
-            case Kind::Language:
-                designer.ChooseLanguage(action.choice);
-                break;
-        }
+        vetrana::cli::Apply(designer, action);
     }
     (void)vetrana::cli::JsonReport(designer);
     (void)vetrana::cli::TextReport(designer);

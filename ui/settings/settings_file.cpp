@@ -10,6 +10,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "calc/selections.h"
 #include "controls/numeric/text/text_number.h"
 
 #if !defined(_WIN32)
@@ -22,77 +23,55 @@ namespace vetrana {
 
 namespace {
 
-enum class Kind { Integer, Real };
-
-// The keys in the order in which they are read and written. Scaled reals hold
-// C in thousandths of a pF and the lengths in micrometres; their defaults are
-// given in the stored unit.
-struct Key {
+// One row per key, in the order in which they are read and written. A scaled
+// real holds C in thousandths of a pF and the lengths in micrometres; each
+// default is given in the stored unit.
+struct SettingsKey {
     const char* section;
     const char* name;
-    Kind kind;
     double defaultValue;
-};
-constexpr Key kKeys[] = {
-    {"Position", "X", Kind::Integer, 1},
-    {"Position", "Y", Kind::Integer, 1},
-    {"Position", "Help X", Kind::Integer, 30},
-    {"Position", "Help Y", Kind::Integer, 30},
-    {"Position", "About X", Kind::Integer, 30},
-    {"Position", "About Y", Kind::Integer, 30},
-    {"Language", "Language", Kind::Integer, 0},
-    {"LastParam", "Frecuency", Kind::Real, 100},
-    {"LastParam", "C[mpF]", Kind::Real, 10000},
-    {"LastParam", "Diam one Layer", Kind::Real, 5000},
-    {"LastParam", "Diam Wire", Kind::Real, 500},
-    {"LastParam", "Diam Multi layer", Kind::Real, 10000},
-    {"LastParam", "Length Multi", Kind::Real, 10000},
-    {"LastParam", "Diam Wire Multi", Kind::Real, 125},
-    {"LastParam", "Wire Type1", Kind::Integer, 2},
-    {"LastParam", "Wire Type Multi", Kind::Integer, 1},
-};
-enum KeyIndex {
-    kX,
-    kY,
-    kHelpX,
-    kHelpY,
-    kAboutX,
-    kAboutY,
-    kLanguage,
-    kFrequency,
-    kC,
-    kDL,
-    kDW,
-    kDM,
-    kLM,
-    kDWM,
-    kWireType1,
-    kWireTypeMulti
+    // Where the value lives: exactly one of these is set.
+    int WindowPosition::*window = nullptr;
+    std::int32_t TCalcState::*integer = nullptr;
+    double TCalcState::*real = nullptr;
+    double scale = 1;                       // stored = value × scale
+    const SelectionRange* range = nullptr;  // a selection outside it reads as its fallback
+    bool frequency = false;                 // written in MHz whatever unit is shown
 };
 
-std::int32_t ReadInteger(const IniFile& file, KeyIndex k) {
-    const Key& key = kKeys[k];
+constexpr SettingsKey kKeys[] = {
+    {"Position", "X", 1, &WindowPosition::x},
+    {"Position", "Y", 1, &WindowPosition::y},
+    {"Position", "Help X", 30, nullptr, &TCalcState::HelpX},
+    {"Position", "Help Y", 30, nullptr, &TCalcState::HelpY},
+    {"Position", "About X", 30, nullptr, &TCalcState::AboutX},
+    {"Position", "About Y", 30, nullptr, &TCalcState::AboutY},
+    {"Language", "Language", 0, nullptr, &TCalcState::Language, nullptr, 1, &kLanguages},
+    // MHz: every run starts in MHz.
+    {"LastParam", "Frecuency", 100, nullptr, nullptr, &TCalcState::Fr, 1, nullptr, true},
+    {"LastParam", "C[mpF]", 10000, nullptr, nullptr, &TCalcState::CC, 1000},
+    {"LastParam", "Diam one Layer", 5000, nullptr, nullptr, &TCalcState::DL, 1000},
+    {"LastParam", "Diam Wire", 500, nullptr, nullptr, &TCalcState::DW, 1000},
+    {"LastParam", "Diam Multi layer", 10000, nullptr, nullptr, &TCalcState::DM, 1000},
+    {"LastParam", "Length Multi", 10000, nullptr, nullptr, &TCalcState::LM, 1000},
+    {"LastParam", "Diam Wire Multi", 125, nullptr, nullptr, &TCalcState::DWM, 1000},
+    {"LastParam", "Wire Type1", 2, nullptr, &TCalcState::WireType1, nullptr, 1, &kMetals},
+    {"LastParam", "Wire Type Multi", 1, nullptr, &TCalcState::WireTypeMulti, nullptr, 1,
+     &kWireKinds},
+};
+
+std::int32_t ReadInteger(const IniFile& file, const SettingsKey& key) {
     const auto text = file.ReadString(key.section, key.name);
     const auto value = text ? ParseIniInteger(*text) : std::nullopt;
     return value.value_or(static_cast<std::int32_t>(key.defaultValue));
 }
 
-double ReadReal(const IniFile& file, KeyIndex k, char separator) {
-    const Key& key = kKeys[k];
+double ReadReal(const IniFile& file, const SettingsKey& key, char separator) {
     const auto text = file.ReadString(key.section, key.name);
     const auto value = text ? ParseLocaleReal(*text, separator) : std::nullopt;
-    return value.value_or(key.defaultValue);
-}
-
-double Unscale(double stored) {
-    return static_cast<double>(static_cast<long double>(stored) / 1000.0L);
-}
-double Scale(double value) {
-    return static_cast<double>(static_cast<long double>(value) * 1000.0L);
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+    const double stored = value.value_or(key.defaultValue);
+    return key.scale == 1 ? stored
+                          : static_cast<double>(static_cast<long double>(stored) / key.scale);
 }
 
 // Temporaries of saves that a crash or a kill interrupted, left for an hour at least
@@ -123,39 +102,9 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
 }
 
 std::optional<double> ParseLocaleReal(std::string_view text, char separator) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    std::string normalised;
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) normalised += text[i++];
-    bool digits = false;
-    while (i < text.size() && IsDigit(text[i])) {
-        normalised += text[i++];
-        digits = true;
-    }
-    if (i < text.size() && text[i] == separator) {
-        normalised += '.';
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            normalised += text[i++];
-            digits = true;
-        }
-    }
-    if (!digits) return std::nullopt;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        normalised += 'e';
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) normalised += text[i++];
-        bool exponentDigits = false;
-        while (i < text.size() && IsDigit(text[i])) {
-            normalised += text[i++];
-            exponentDigits = true;
-        }
-        if (!exponentDigits) return std::nullopt;
-    }
-    if (i != text.size()) return std::nullopt;
+    const char separators[] = {separator};
     try {
-        return TCStr::TryStrToReal(normalised);
+        return ScanReal(text, RealSyntax{std::string_view(separators, 1), true, false});
     } catch (const FloatOverflowError&) {
         return std::nullopt;  // a number beyond a double in the file is unreadable, not fatal
     }
@@ -203,27 +152,18 @@ std::string FormatGeneral(double value, char separator) {
 
 WindowPosition ReadSettings(const IniFile& file, TCalcState& s, char separator) {
     WindowPosition window;
-    window.x = ReadInteger(file, kX);
-    window.y = ReadInteger(file, kY);
-    s.HelpX = ReadInteger(file, kHelpX);
-    s.HelpY = ReadInteger(file, kHelpY);
-    s.AboutX = ReadInteger(file, kAboutX);
-    s.AboutY = ReadInteger(file, kAboutY);
-    // Selections outside their range are refused, so every part of the program
-    // sees a language and wires it knows.
-    s.Language = ReadInteger(file, kLanguage);
-    if (s.Language < 0 || s.Language > 2) s.Language = 0;
-    s.Fr = ReadReal(file, kFrequency, separator);  // MHz: every run starts in MHz
-    s.CC = Unscale(ReadReal(file, kC, separator));
-    s.DL = Unscale(ReadReal(file, kDL, separator));
-    s.DW = Unscale(ReadReal(file, kDW, separator));
-    s.DM = Unscale(ReadReal(file, kDM, separator));
-    s.LM = Unscale(ReadReal(file, kLM, separator));
-    s.DWM = Unscale(ReadReal(file, kDWM, separator));
-    s.WireType1 = ReadInteger(file, kWireType1);
-    if (s.WireType1 != 1 && s.WireType1 != 2) s.WireType1 = 2;
-    s.WireTypeMulti = ReadInteger(file, kWireTypeMulti);
-    if (s.WireTypeMulti < 1 || s.WireTypeMulti > 4) s.WireTypeMulti = 1;
+    for (const SettingsKey& key : kKeys) {
+        if (key.window) {
+            window.*key.window = ReadInteger(file, key);
+        } else if (key.integer) {
+            // Selections outside their range are refused, so every part of the program
+            // sees a language and wires it knows.
+            const std::int32_t value = ReadInteger(file, key);
+            s.*key.integer = key.range ? key.range->OrFallback(value) : value;
+        } else {
+            s.*key.real = ReadReal(file, key, separator);
+        }
+    }
     return window;
 }
 
@@ -233,28 +173,19 @@ WindowPosition ApplySettingsDefaults(TCalcState& state) {
 
 void WriteSettings(IniFile& file, const TCalcState& s, const WindowPosition& window,
                    char separator) {
-    auto integer = [&](KeyIndex k, std::int32_t value) {
-        file.WriteString(kKeys[k].section, kKeys[k].name, std::to_string(value));
-    };
-    auto real = [&](KeyIndex k, double value) {
-        file.WriteString(kKeys[k].section, kKeys[k].name, FormatGeneral(value, separator));
-    };
-    integer(kX, window.x);
-    integer(kY, window.y);
-    integer(kHelpX, s.HelpX);
-    integer(kHelpY, s.HelpY);
-    integer(kAboutX, s.AboutX);
-    integer(kAboutY, s.AboutY);
-    integer(kLanguage, s.Language);
-    real(kFrequency, static_cast<double>(static_cast<long double>(s.Fr) * s.FrScale));
-    real(kC, Scale(s.CC));
-    real(kDL, Scale(s.DL));
-    real(kDW, Scale(s.DW));
-    real(kDM, Scale(s.DM));
-    real(kLM, Scale(s.LM));
-    real(kDWM, Scale(s.DWM));
-    integer(kWireType1, s.WireType1);
-    integer(kWireTypeMulti, s.WireTypeMulti);
+    for (const SettingsKey& key : kKeys) {
+        std::string text;
+        if (key.window) {
+            text = std::to_string(window.*key.window);
+        } else if (key.integer) {
+            text = std::to_string(s.*key.integer);
+        } else {
+            long double value = s.*key.real;
+            if (key.frequency) value *= s.FrScale;
+            text = FormatGeneral(static_cast<double>(value * key.scale), separator);
+        }
+        file.WriteString(key.section, key.name, text);
+    }
 }
 
 LoadedSettings LoadSettingsFile(const std::filesystem::path& path) {

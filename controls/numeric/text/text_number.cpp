@@ -52,10 +52,12 @@ void IncrementDigits(std::string& digits) {
 
 }  // namespace
 
-std::optional<double> TCStr::TryStrToReal(std::string_view text) {
+std::optional<double> ScanReal(std::string_view text, const RealSyntax& syntax) {
     std::size_t i = 0;
     const std::size_t n = text.size();
-    auto at = [&](std::size_t k) { return text[k] == ',' ? '.' : text[k]; };
+    auto isSeparator = [&](std::size_t k) {
+        return syntax.separators.find(text[k]) != std::string_view::npos;
+    };
 
     while (i < n && text[i] == ' ') ++i;
     bool negative = false;
@@ -72,7 +74,7 @@ std::optional<double> TCStr::TryStrToReal(std::string_view text) {
         number += text[i++];
         anyMantissaDigit = true;
     }
-    if (i < n && at(i) == '.') {
+    if (i < n && isSeparator(i)) {
         number += '.';
         ++i;
         while (i < n && IsDigit(text[i])) {
@@ -91,9 +93,12 @@ std::optional<double> TCStr::TryStrToReal(std::string_view text) {
         }
         if (!anyExponentDigit) return std::nullopt;
     }
+    if (syntax.trailingBlanks)
+        while (i < n && text[i] == ' ') ++i;
     if (i != n) return std::nullopt;
     // A mantissa without digits (".", "-.", "e5") is zero whatever the exponent.
-    if (!anyMantissaDigit) return 0.0;
+    if (!anyMantissaDigit)
+        return syntax.digitlessIsZero ? std::optional<double>(0.0) : std::nullopt;
 
     if (number.front() == '.') number.insert(number.begin(), '0');
     errno = 0;
@@ -101,6 +106,10 @@ std::optional<double> TCStr::TryStrToReal(std::string_view text) {
     double value = StrtodC(number.c_str(), &end);
     if (errno == ERANGE && std::isinf(value)) throw FloatOverflowError();
     return negative ? -value : value;
+}
+
+std::optional<double> TCStr::TryStrToReal(std::string_view text) {
+    return ScanReal(text, RealSyntax{});
 }
 
 double TCStr::StrToReal(std::string_view text, double def) {

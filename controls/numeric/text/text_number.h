@@ -20,6 +20,20 @@ class FloatOverflowError : public std::overflow_error {
     FloatOverflowError() : std::overflow_error("Floating point overflow") {}
 };
 
+// How strictly a real number is read. The field takes either separator and
+// reads a mantissa without digits (".", "-.", "e5") as zero; a settings file
+// takes only the user's separator, blanks on both sides, and needs a digit.
+struct RealSyntax {
+    std::string_view separators = ",.";
+    bool trailingBlanks = false;
+    bool digitlessIsZero = true;
+};
+
+// The one scanner behind every real read from text: an optional sign, digits,
+// a separator and digits, an optional exponent, after leading blanks. Correctly
+// rounded. Throws FloatOverflowError for a magnitude beyond the largest double.
+std::optional<double> ScanReal(std::string_view text, const RealSyntax& syntax);
+
 class TCStr {
   public:
     TCStr() = delete;
