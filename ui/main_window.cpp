@@ -126,13 +126,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::WireEvents() {
     for (const FieldInfo& info : FieldTable()) {
         const Field f = info.field;
-        const TInVar::Event handler = [this, f](TInVar*) { calculator_.FieldHandler(f); };
         TInVar* field = FieldWidget(f);
-        field->OnEnter = handler;
-        field->OnExit = handler;
-        field->OnPressEnter = handler;
-        field->OnSpinUp = handler;
-        field->OnSpinDown = handler;
+        for (auto event : {&TInVar::OnEnter, &TInVar::OnExit, &TInVar::OnPressEnter,
+                           &TInVar::OnSpinUp, &TInVar::OnSpinDown})
+            connect(field, event, this, [this, f] { calculator_.FieldHandler(f); });
     }
     connect(speedButton3_, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     // Every click counts: a double click on a wire picture or the metal button runs

@@ -135,8 +135,11 @@ QImage TButtonGlyph::PrepareDisabled(int w, int h, const QRect& sourceRect) cons
 }
 
 GlyphLayout TButtonGlyph::ComputeLayout(const TextMeasure& measure, const WinRect& client,
-                                        const QString& caption, TButtonLayout layout, int margin,
-                                        int spacing, int textFlags) const {
+                                        const QString& caption, GlyphPlacement placement) const {
+    TButtonLayout& layout = placement.layout;
+    int& margin = placement.margin;
+    int& spacing = placement.spacing;
+    const int textFlags = placement.textFlags;
     if (textFlags & kTextAlignRight) {
         if (layout == blGlyphLeft)
             layout = blGlyphRight;
@@ -214,8 +217,7 @@ void TButtonGlyph::PaintGlyph(QPainter& painter, const QPoint& at, TGlyphState s
 }
 
 void TButtonGlyph::PaintCaption(QPainter& painter, const QString& caption, const WinRect& textRect,
-                                TGlyphState state, int textFlags, Colour textColour,
-                                Colour shadowColour, int shadowDx, int shadowDy) const {
+                                TGlyphState state, int textFlags, const CaptionLook& look) const {
     if (caption.isEmpty()) return;
     painter.setBrush(Qt::NoBrush);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextDontClip;
@@ -229,26 +231,23 @@ void TButtonGlyph::PaintCaption(QPainter& painter, const QString& caption, const
         draw(textRect.Offset(1, 1), clBtnHighlight);
         draw(textRect, clBtnShadow);
     } else {
-        draw(textRect.Offset(shadowDx, shadowDy), shadowColour);
-        draw(textRect, textColour);
+        draw(textRect.Offset(look.shadowDx, look.shadowDy), look.shadow);
+        draw(textRect, look.text);
     }
     painter.setLayoutDirection(direction);
 }
 
 WinRect TButtonGlyph::PaintContent(QPainter& painter, const WinRect& client, const QString& caption,
-                                   TButtonLayout layout, int margin, int spacing, TGlyphState state,
-                                   bool transparent, int textFlags, Colour background,
-                                   Colour textColour, Colour shadowColour, int shadowDx,
-                                   int shadowDy) {
+                                   const ContentPaint& paint) {
     // Measured only when there is a caption: a glyph-only button starts no font.
     const GlyphLayout placed = ComputeLayout(
         [&painter](const QString& text) {
             return QFontMetrics(painter.font()).size(Qt::TextShowMnemonic, text);
         },
-        client, caption, layout, margin, spacing, textFlags);
-    PaintGlyph(painter, placed.glyph, state, transparent, background);
-    PaintCaption(painter, caption, placed.text, state, textFlags, textColour, shadowColour,
-                 shadowDx, shadowDy);
+        client, caption, paint.placement);
+    PaintGlyph(painter, placed.glyph, paint.state, paint.transparent, paint.background);
+    PaintCaption(painter, caption, placed.text, paint.state, paint.placement.textFlags,
+                 paint.caption);
     return placed.text;
 }
 

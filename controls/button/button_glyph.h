@@ -29,6 +29,31 @@ struct GlyphLayout {
 
 using TextMeasure = std::function<QSize(const QString&)>;
 
+// Where glyph and caption go: a margin or spacing of -1 is computed from the space left.
+struct GlyphPlacement {
+    TButtonLayout layout = blGlyphLeft;
+    int margin = -1;
+    int spacing = 4;
+    int textFlags = 0;  // TextDirectionFlags
+};
+
+// The caption's colour and the offset and colour of its shadow.
+struct CaptionLook {
+    Colour text = clBtnText;
+    Colour shadow = clWhite;
+    int shadowDx = 0;
+    int shadowDy = 0;
+};
+
+// Everything one paint of glyph and caption needs besides the painter and the text.
+struct ContentPaint {
+    GlyphPlacement placement;
+    TGlyphState state = gsUp;
+    bool transparent = true;  // the glyph's key colour lets the face show through
+    Colour background = clBtnFace;
+    CaptionLook caption;
+};
+
 class TButtonGlyph {
   public:
     TButtonGlyph();
@@ -55,17 +80,13 @@ class TButtonGlyph {
     int PreparedCount() const { return preparedCount_; }
 
     GlyphLayout ComputeLayout(const TextMeasure& measure, const WinRect& client,
-                              const QString& caption, TButtonLayout layout, int margin, int spacing,
-                              int textFlags) const;
+                              const QString& caption, GlyphPlacement placement) const;
     void PaintGlyph(QPainter& painter, const QPoint& at, TGlyphState state, bool transparent,
                     Colour background);
     void PaintCaption(QPainter& painter, const QString& caption, const WinRect& textRect,
-                      TGlyphState state, int textFlags, Colour textColour, Colour shadowColour,
-                      int shadowDx, int shadowDy) const;
+                      TGlyphState state, int textFlags, const CaptionLook& look) const;
     WinRect PaintContent(QPainter& painter, const WinRect& client, const QString& caption,
-                         TButtonLayout layout, int margin, int spacing, TGlyphState state,
-                         bool transparent, int textFlags, Colour background, Colour textColour,
-                         Colour shadowColour, int shadowDx, int shadowDy);
+                         const ContentPaint& paint);
 
     std::function<void()> OnImagesChanged;
 

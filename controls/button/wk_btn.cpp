@@ -1,5 +1,7 @@
 #include "controls/button/wk_btn.h"
 
+#include "controls/button/repaint_on_change.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -80,9 +82,7 @@ void TwkBtn::SetKind(TwkBtnKind kind) {
 }
 
 void TwkBtn::SetLayout(TButtonLayout layout) {
-    if (layout == layout_) return;
-    layout_ = layout;
-    update();
+    RepaintOnChange(*this, layout_, layout);
 }
 
 void TwkBtn::SetMargin(int margin) {
@@ -99,66 +99,51 @@ void TwkBtn::SetNumGlyphs(int count) {
 }
 
 void TwkBtn::SetStyle(TButtonStyle style) {
-    if (style == style_) return;
-    style_ = style;
-    update();
+    RepaintOnChange(*this, style_, style);
 }
 
 void TwkBtn::SetSpacing(int spacing) {
-    if (spacing == spacing_) return;
-    spacing_ = spacing;
-    update();
+    RepaintOnChange(*this, spacing_, spacing);
 }
 
 void TwkBtn::SetHotTrackStyle(THotTrackStyle style) {
-    if (style == hotTrackStyle_) return;
-    hotTrackStyle_ = style;
-    update();
+    RepaintOnChange(*this, hotTrackStyle_, style);
 }
 
 void TwkBtn::SetColorBorder(Colour c) {
-    colorBorder_ = c;
-    update();
+    RepaintOnChange(*this, colorBorder_, c);
 }
 
 void TwkBtn::SetColor(Colour c) {
-    color_ = c;
-    update();
+    RepaintOnChange(*this, color_, c);
 }
 
 void TwkBtn::SetColorDisable(Colour c) {
-    colorDisable_ = c;
-    update();
+    RepaintOnChange(*this, colorDisable_, c);
 }
 
 void TwkBtn::SetColorFocus(Colour c) {
-    colorFocus_ = c;
-    update();
+    RepaintOnChange(*this, colorFocus_, c);
 }
 
 void TwkBtn::SetFontColor(Colour c) {
-    fontColor_ = c;
-    update();
+    RepaintOnChange(*this, fontColor_, c);
 }
 
 void TwkBtn::SetConvexGrad(int grad) {
-    convexGrad_ = grad;
-    update();
+    RepaintOnChange(*this, convexGrad_, grad);
 }
 
 void TwkBtn::SetTxt_ShadX(int x) {
-    shadowX_ = x;
-    update();
+    RepaintOnChange(*this, shadowX_, x);
 }
 
 void TwkBtn::SetTxt_ShadY(int y) {
-    shadowY_ = y;
-    update();
+    RepaintOnChange(*this, shadowY_, y);
 }
 
 void TwkBtn::SetTxt_ShadColor(Colour c) {
-    shadowColor_ = c;
-    update();
+    RepaintOnChange(*this, shadowColor_, c);
 }
 
 void TwkBtn::SetImages(const TImageList* images) {
@@ -434,8 +419,12 @@ void TwkBtn::PaintButton(QPainter& painter, bool selected, bool disabled) {
     const WinRect content = pressed ? client.Offset(1, 1) : client;
     const int textFlags =
         layoutDirection() == Qt::RightToLeft ? (kTextAlignRight | kTextRtlReading) : 0;
-    glyph_.PaintContent(painter, content, text(), layout_, margin_, spacing_, state, true,
-                        textFlags, color_, fontColor_, shadowColor_, shadowX_, shadowY_);
+    ContentPaint paint;
+    paint.placement = {layout_, margin_, spacing_, textFlags};
+    paint.state = state;
+    paint.background = color_;
+    paint.caption = {fontColor_, shadowColor_, shadowX_, shadowY_};
+    glyph_.PaintContent(painter, content, text(), paint);
 
     if ((focusPolicy() & Qt::TabFocus) && FocusLook()) {
         canvas.SetBrush(color_);

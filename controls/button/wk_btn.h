@@ -28,6 +28,26 @@ enum THotTrackStyle { tsNone, tsLow, ts2DRound, tsConvex };
 
 class TwkBtn : public QPushButton {
     Q_OBJECT
+    // What a form designer sets (the enumerations through their setters).
+    Q_PROPERTY(QImage Glyph READ Glyph WRITE SetGlyph)
+    Q_PROPERTY(int Margin READ Margin WRITE SetMargin)
+    Q_PROPERTY(int NumGlyphs READ NumGlyphs WRITE SetNumGlyphs)
+    Q_PROPERTY(int Spacing READ Spacing WRITE SetSpacing)
+    Q_PROPERTY(quint32 ColorBorder READ ColorBorder WRITE SetColorBorder)
+    Q_PROPERTY(quint32 Color READ Color WRITE SetColor)
+    Q_PROPERTY(quint32 ColorDisable READ ColorDisable WRITE SetColorDisable)
+    Q_PROPERTY(quint32 ColorFocus READ ColorFocus WRITE SetColorFocus)
+    Q_PROPERTY(quint32 FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(int ConvexGrad READ ConvexGrad WRITE SetConvexGrad)
+    Q_PROPERTY(int GroupIndex READ GroupIndex WRITE SetGroupIndex)
+    Q_PROPERTY(bool Down READ Down WRITE SetDown)
+    Q_PROPERTY(bool AllowAllUp READ AllowAllUp WRITE SetAllowAllUp)
+    Q_PROPERTY(int Txt_ShadX READ Txt_ShadX WRITE SetTxt_ShadX)
+    Q_PROPERTY(int Txt_ShadY READ Txt_ShadY WRITE SetTxt_ShadY)
+    Q_PROPERTY(quint32 Txt_ShadColor READ Txt_ShadColor WRITE SetTxt_ShadColor)
+    Q_PROPERTY(int ImageIndex READ ImageIndex WRITE SetImageIndex)
+    Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
 
   public:
     explicit TwkBtn(QWidget* parent = nullptr);

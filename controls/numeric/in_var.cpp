@@ -1,11 +1,14 @@
 #include "controls/numeric/in_var.h"
 
+#include "controls/button/repaint_on_change.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
@@ -42,16 +45,15 @@ TInVar::TInVar(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);  // the list grows only by commits
     setCompleter(nullptr);                 // typing 7 must not turn into the listed 7,1
-    OnExit = [this](TInVar* sender) { DefaultExit(sender); };
-    OnDblClick = [this](TInVar* sender) { DefaultDblClick(sender); };
     spinEnabled_ = true;
 
     spinPair_ = new TSpinBt(this);
     spinPair_->resize(17, 20);
     spinPair_->setVisible(spinEnabled_);
     spinPair_->SetFocusControl(this);
-    spinPair_->OnUpClick = [this](TSpinBt* sender) { SpinUpClick(sender); };
-    spinPair_->OnDownClick = [this](TSpinBt* sender) { SpinDownClick(sender); };
+    connect(spinPair_, &TSpinBt::OnUpClick, this, [this](TSpinBt* sender) { SpinUpClick(sender); });
+    connect(spinPair_, &TSpinBt::OnDownClick, this,
+            [this](TSpinBt* sender) { SpinDownClick(sender); });
 
     varBound_ = false;
     SetInVarType(it_Real);
@@ -257,13 +259,11 @@ void TInVar::SetCanDaD(bool accept) {
 }
 
 void TInVar::SetColorFocus(Colour c) {
-    colorFocus_ = c;
-    update();
+    RepaintOnChange(*this, colorFocus_, c);
 }
 
 void TInVar::SetColorDisble(Colour c) {
-    colorDisable_ = c;
-    update();
+    RepaintOnChange(*this, colorDisable_, c);
 }
 
 void TInVar::SetColor(Colour c) {
@@ -297,18 +297,29 @@ void TInVar::DefaultDblClick(TInVar*) {
     if (!view()->isVisible()) showPopup();
 }
 
+bool TInVar::Assigned(void (TInVar::*event)(TInVar*)) const {
+    return isSignalConnected(QMetaMethod::fromSignal(event));
+}
+
 void TInVar::DoPressEnter() {
-    if (!OnPressEnter) return;  // without a handler Enter commits nothing
+    if (!Assigned(&TInVar::OnPressEnter)) return;  // without a handler Enter commits nothing
     if (!CommitReportingOverflow()) return;
-    OnPressEnter(this);
+    emit OnPressEnter(this);
 }
 
 void TInVar::DoSpinUp() {
-    if (OnSpinUp) OnSpinUp(this);
+    emit OnSpinUp(this);
 }
 
 void TInVar::DoSpinDown() {
-    if (OnSpinDown) OnSpinDown(this);
+    emit OnSpinDown(this);
+}
+
+void TInVar::RaiseDblClick() {
+    if (Assigned(&TInVar::OnDblClick))
+        emit OnDblClick(this);
+    else
+        DefaultDblClick(this);
 }
 
 void TInVar::SpinUpClick(TSpinBt*) {
@@ -367,7 +378,7 @@ void TInVar::focusInEvent(QFocusEvent* event) {
     if (entered_) return;  // the window came back, or the field's own list closed
     entered_ = true;
     ApplyBackground(colorFocus_);
-    if (OnEnter) OnEnter(this);
+    emit OnEnter(this);
 }
 
 void TInVar::focusOutEvent(QFocusEvent* event) {
@@ -379,7 +390,10 @@ void TInVar::focusOutEvent(QFocusEvent* event) {
     entered_ = false;
     ApplyBackground(normalColor_);
     if (!CommitReportingOverflow()) return;
-    if (OnExit) OnExit(this);
+    if (Assigned(&TInVar::OnExit))
+        emit OnExit(this);
+    else
+        DefaultExit(this);
 }
 
 void TInVar::resizeEvent(QResizeEvent* event) {
@@ -397,12 +411,11 @@ void TInVar::changeEvent(QEvent* event) {
 
 void TInVar::mouseDoubleClickEvent(QMouseEvent* event) {
     QComboBox::mouseDoubleClickEvent(event);
-    if (OnDblClick) OnDblClick(this);
+    RaiseDblClick();
 }
 
 bool TInVar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick && OnDblClick)
-        OnDblClick(this);
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick) RaiseDblClick();
     return QComboBox::eventFilter(watched, event);
 }
 

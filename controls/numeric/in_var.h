@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "controls/button/shading/colour.h"
@@ -19,10 +18,19 @@ enum TInVarType : std::uint8_t { it_Byte, it_Int, it_LongInt, it_Real, it_Word, 
 
 class TInVar : public QComboBox {
     Q_OBJECT
+    // What a form designer sets.
+    Q_PROPERTY(double MinVal MEMBER MinVal)
+    Q_PROPERTY(double MaxVal MEMBER MaxVal)
+    Q_PROPERTY(bool ReadOnly MEMBER ReadOnly)
+    Q_PROPERTY(double SpinInc MEMBER SpinInc)
+    Q_PROPERTY(QString FormMask READ FormMask WRITE SetFormMask)
+    Q_PROPERTY(bool SpinEnabled READ SpinEnabled WRITE SetSpinEnabled)
+    Q_PROPERTY(bool CanDaD READ CanDaD WRITE SetCanDaD)
+    Q_PROPERTY(quint32 ColorFocus READ ColorFocus WRITE SetColorFocus)
+    Q_PROPERTY(quint32 ColorDisble READ ColorDisble WRITE SetColorDisble)
+    Q_PROPERTY(quint32 Color READ Color WRITE SetColor)
 
   public:
-    using Event = std::function<void(TInVar*)>;
-
     explicit TInVar(QWidget* parent = nullptr);
     ~TInVar() override;
 
@@ -72,15 +80,20 @@ class TInVar : public QComboBox {
     // The stored number of a numeric kind (0 without storage).
     double Value() const;
 
-    // Events, each a single handler; OnExit and OnDblClick start with the presets.
-    Event OnEnter;
-    Event OnExit;
-    Event OnPressEnter;
-    Event OnSpinUp;
-    Event OnSpinDown;
-    Event OnDblClick;
+    // The presets of OnExit and OnDblClick: they run while nothing is connected
+    // to the event, and a connection replaces them.
     void DefaultExit(TInVar* sender);
     void DefaultDblClick(TInVar* sender);
+
+  signals:
+    // Raised after the value has changed (nothing is stored before OnEnter).
+    // OnPressEnter is raised only when connected: without it Enter commits nothing.
+    void OnEnter(vetrana::TInVar* sender);
+    void OnExit(vetrana::TInVar* sender);
+    void OnPressEnter(vetrana::TInVar* sender);
+    void OnSpinUp(vetrana::TInVar* sender);
+    void OnSpinDown(vetrana::TInVar* sender);
+    void OnDblClick(vetrana::TInVar* sender);
 
   protected:
     virtual void SpinUpClick(TSpinBt* sender);
@@ -101,6 +114,8 @@ class TInVar : public QComboBox {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    bool Assigned(void (TInVar::*event)(TInVar*)) const;
+    void RaiseDblClick();
     void PlaceSpin();
     void ApplyBackground(Colour c);
     // Runs a commit; a number beyond the double range is reported and stops the caller.

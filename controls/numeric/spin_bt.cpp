@@ -113,11 +113,10 @@ void TSpinBt::MakeCurrent(TTimerSpeedButton* half) {
 }
 
 void TSpinBt::HalfClick(TTimerSpeedButton* half) {
-    if (half == upHalf_) {
-        if (OnUpClick) OnUpClick(this);
-    } else if (OnDownClick) {
-        OnDownClick(this);
-    }
+    if (half == upHalf_)
+        emit OnUpClick(this);
+    else
+        emit OnDownClick(this);
 }
 
 void TSpinBt::keyPressEvent(QKeyEvent* event) {

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 #include "controls/numeric/timer_speed_button.h"
 
@@ -14,6 +13,11 @@ namespace vetrana {
 
 class TSpinBt : public QWidget {
     Q_OBJECT
+    // What a form designer sets.
+    Q_PROPERTY(QImage UpGlyph READ UpGlyph WRITE SetUpGlyph)
+    Q_PROPERTY(QImage DownGlyph READ DownGlyph WRITE SetDownGlyph)
+    Q_PROPERTY(int UpNumGlyphs READ UpNumGlyphs WRITE SetUpNumGlyphs)
+    Q_PROPERTY(int DownNumGlyphs READ DownNumGlyphs WRITE SetDownNumGlyphs)
 
   public:
     explicit TSpinBt(QWidget* parent = nullptr);
@@ -39,8 +43,9 @@ class TSpinBt : public QWidget {
     int DownNumGlyphs() const { return downHalf_->NumGlyphs(); }
     void SetDownNumGlyphs(int count) { downHalf_->SetNumGlyphs(count); }
 
-    std::function<void(TSpinBt*)> OnUpClick;
-    std::function<void(TSpinBt*)> OnDownClick;
+  signals:
+    void OnUpClick(vetrana::TSpinBt* sender);
+    void OnDownClick(vetrana::TSpinBt* sender);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

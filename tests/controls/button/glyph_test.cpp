@@ -165,8 +165,8 @@ TEST(GlyphLayout, PositionsOfGlyphAndCaption) {
         {&glyph, client, "Ok", blGlyphTop, -1, 4, 0, {29, -4}, {30, 18, 45, 31}},
     };
     for (const auto& c : cases) {
-        const GlyphLayout got = c.holder->ComputeLayout(measure, c.client, c.caption, c.layout,
-                                                        c.margin, c.spacing, c.flags);
+        const GlyphLayout got = c.holder->ComputeLayout(measure, c.client, c.caption,
+                                                        {c.layout, c.margin, c.spacing, c.flags});
         EXPECT_EQ(got.glyph, c.glyph) << c.layout << " " << c.margin << " " << c.spacing;
         EXPECT_TRUE(got.text == c.text) << got.text.left << "," << got.text.top << ","
                                         << got.text.right << "," << got.text.bottom;
@@ -183,7 +183,7 @@ TEST(GlyphCaption, DisabledCaptionIsDrawnTwiceWhateverTheShadow) {
         font.setStyleStrategy(QFont::NoAntialias);
         font.setPixelSize(12);
         painter.setFont(font);
-        glyph.PaintCaption(painter, "III", {10, 2, 40, 16}, gsDisabled, 0, clRed, clBlue, 5, 5);
+        glyph.PaintCaption(painter, "III", {10, 2, 40, 16}, gsDisabled, 0, {clRed, clBlue, 5, 5});
     }
     // Bounding boxes of the highlight and the shadow drawing.
     QRect light, shadow;

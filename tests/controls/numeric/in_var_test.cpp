@@ -31,11 +31,14 @@ class FieldTest : public ::testing::Test {
         field->SetFormMask("0.0000");
         for (const char* preset : {"2", "3,65", "7,1"}) field->addItem(preset);
         field->BindVar(fr, 1e-5, 1e6);
-        field->OnEnter = [this](TInVar*) { events.push_back("enter"); };
-        field->OnExit = [this](TInVar*) { events.push_back("exit"); };
-        field->OnPressEnter = [this](TInVar*) { events.push_back("press enter"); };
-        field->OnSpinUp = [this](TInVar*) { events.push_back("spin up"); };
-        field->OnSpinDown = [this](TInVar*) { events.push_back("spin down"); };
+        QObject::connect(field, &TInVar::OnEnter, [this](TInVar*) { events.push_back("enter"); });
+        QObject::connect(field, &TInVar::OnExit, [this](TInVar*) { events.push_back("exit"); });
+        QObject::connect(field, &TInVar::OnPressEnter,
+                         [this](TInVar*) { events.push_back("press enter"); });
+        QObject::connect(field, &TInVar::OnSpinUp,
+                         [this](TInVar*) { events.push_back("spin up"); });
+        QObject::connect(field, &TInVar::OnSpinDown,
+                         [this](TInVar*) { events.push_back("spin down"); });
         other = new QLineEdit(form.get());
         other->setGeometry(10, 40, 81, 21);
         form->show();
@@ -193,7 +196,7 @@ TEST_F(FieldTest, EnterInAReadOnlyFieldCommitsThenBeeps) {
 }
 
 TEST_F(FieldTest, WithoutAnEnterHandlerEnterCommitsNothing) {
-    field->OnPressEnter = nullptr;
+    QObject::disconnect(field, &TInVar::OnPressEnter, nullptr, nullptr);
     Type("9");
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(fr, 3.0);
@@ -287,7 +290,7 @@ TEST(FieldKinds, AShiftPressOnAnIntegerFieldStepsByNothingButStillReports) {
     field->SetInVarType(it_Int);
     field->BindVar(&value, 0, 100);
     int ups = 0;
-    field->OnSpinUp = [&](TInVar*) { ++ups; };
+    QObject::connect(field, &TInVar::OnSpinUp, [&](TInVar*) { ++ups; });
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     TTimerSpeedButton* up = field->SpinPair()->UpHalf();
@@ -321,7 +324,7 @@ TEST(FieldKinds, AFieldWithoutStorageKeepsItsTextAndOnlyReports) {
     auto* other = new QLineEdit(&form);
     other->setGeometry(0, 30, 81, 21);
     int ups = 0;
-    field->OnSpinUp = [&](TInVar*) { ++ups; };
+    QObject::connect(field, &TInVar::OnSpinUp, [&](TInVar*) { ++ups; });
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_FALSE(field->HasStorage());

@@ -53,8 +53,8 @@ class HeldSpinTest : public ::testing::Test {
         form->resize(200, 100);
         pair = new TSpinBt(form.get());
         pair->setGeometry(50, 20, 20, 25);
-        pair->OnUpClick = [this](TSpinBt*) { ++ups; };
-        pair->OnDownClick = [this](TSpinBt*) { ++downs; };
+        QObject::connect(pair, &TSpinBt::OnUpClick, [this](TSpinBt*) { ++ups; });
+        QObject::connect(pair, &TSpinBt::OnDownClick, [this](TSpinBt*) { ++downs; });
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
