@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QToolButton>
 #include <iterator>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "controls/numeric/in_var.h"
 #include "ui/click_label.h"
@@ -17,42 +20,147 @@ namespace vetrana {
 
 namespace {
 
-QLabel* Text(QWidget* parent, const char* name, int x, int y, int w, int h,
-             const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(x, y, w, h);
-    label->setProperty("designWidth", w);
-    return label;
-}
+enum class Kind {
+    Strip,
+    RaisedPanel,
+    LoweredPanel,
+    Text,
+    CentredText,
+    Button,
+    FlatButton,
+    Image,
+    HandImage,
+    ClickText
+};
 
-QFrame* Panel(QWidget* parent, const char* name, int x, int y, int w, int h, bool lowered) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setGeometry(x, y, w, h);
-    panel->setFrameStyle(QFrame::Panel | (lowered ? QFrame::Sunken : QFrame::Raised));
-    panel->setLineWidth(1);
-    return panel;
-}
+// One component of the window: its place in pixels within its parent (the
+// window when none is named), a fixed text (or an image's picture), and the
+// name a screen reader gives it. The order is the stacking order: an image
+// lies over the button created before it.
+struct Component_ {
+    Kind kind;
+    const char* parent;
+    const char* name;
+    int x, y, w, h;
+    const char* text = nullptr;
+    const char* accessibleName = nullptr;
+};
 
-QToolButton* SpeedButton(QWidget* parent, const char* name, int x, int y, int w, int h, bool flat) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(x, y, w, h);
-    button->setAutoRaise(flat);
-    button->setFocusPolicy(Qt::NoFocus);  // the speed buttons never take the focus
-    return button;
-}
+constexpr Component_ kLayout[] = {
+    // Top strip.
+    {Kind::Strip, nullptr, "HeaderControl1", 0, 0, 491, 17},
+    {Kind::Text, nullptr, "StaticText1", 16, 4, 54, 17},
+    {Kind::Button, nullptr, "SpeedButton3", 100, 24, 29, 22, nullptr, "Frequency unit"},
+    {Kind::Text, nullptr, "StaticText3", 152, 4, 65, 17},
+    {Kind::Text, nullptr, "StaticText4", 248, 28, 12, 17, "m"},
+    {Kind::Text, nullptr, "StaticText13", 288, 4, 34, 17},
+    {Kind::Text, nullptr, "StaticText14", 384, 28, 23, 17, "mks"},
+    {Kind::FlatButton, nullptr, "SpeedButton6", 424, 22, 57, 25, nullptr, "Language"},
+    // Circuit panel.
+    {Kind::RaisedPanel, nullptr, "Panel3", 0, 48, 489, 57},
+    {Kind::CentredText, "Panel3", "Label7", 33, 4, 193, 13},
+    {Kind::Text, "Panel3", "StaticText21", 8, 32, 20, 17, "C ="},
+    {Kind::Text, "Panel3", "StaticText22", 132, 32, 16, 17, "pF"},
+    {Kind::Text, "Panel3", "StaticText23", 160, 32, 19, 17, "L ="},
+    {Kind::Text, "Panel3", "StaticText24", 304, 32, 30, 17},
+    {Kind::FlatButton, "Panel3", "SpeedButton1", 384, 8, 41, 41, nullptr, "Help"},
+    {Kind::HandImage, "Panel3", "Image3", 388, 12, 33, 33, "help.svg", "Help"},
+    {Kind::FlatButton, "Panel3", "SpeedButton2", 432, 8, 41, 41, nullptr, "About"},
+    {Kind::HandImage, "Panel3", "Image4", 436, 12, 33, 33, "about.svg", "About"},
+    // Single-layer panel.
+    {Kind::RaisedPanel, nullptr, "Panel1", 0, 112, 233, 249},
+    {Kind::CentredText, "Panel1", "Label3", 48, 1, 141, 13},
+    {Kind::Image, "Panel1", "Image2", 8, 8, 33, 33, "coil_single.svg", "Single-layer coil"},
+    {Kind::Text, "Panel1", "StaticText9", 8, 44, 67, 17},
+    {Kind::Text, "Panel1", "StaticText10", 184, 44, 20, 17, "mm"},
+    {Kind::Text, "Panel1", "StaticText11", 8, 76, 66, 17},
+    {Kind::Text, "Panel1", "StaticText12", 184, 76, 20, 17, "mm"},
+    {Kind::Text, "Panel1", "Label1", 6, 110, 65, 13},
+    {Kind::Text, "Panel1", "StaticText5", 184, 108, 20, 17, "mm"},
+    {Kind::Text, "Panel1", "Label10", 16, 136, 77, 13},
+    {Kind::Text, "Panel1", "Label8", 16, 152, 87, 13},
+    {Kind::Text, "Panel1", "Label2", 16, 168, 85, 13},
+    {Kind::Text, "Panel1", "Label14", 8, 192, 20, 13},
+    {Kind::Text, "Panel1", "Label11", 8, 216, 42, 13},
+    {Kind::HandImage, "Panel1", "Image6", 192, 142, 32, 32, "wire_copper.svg", "Copper wire"},
+    {Kind::HandImage, "Panel1", "Image5", 192, 142, 32, 32, "wire_silver.svg", "Silver wire"},
+    {Kind::FlatButton, "Panel1", "SpeedButton4", 190, 176, 36, 33, nullptr,
+     "Wire metal of the single-layer coil"},
+    // Multi-layer panel.
+    {Kind::LoweredPanel, nullptr, "Panel2", 240, 112, 249, 249},
+    {Kind::CentredText, "Panel2", "Label4", 48, 2, 145, 13},
+    {Kind::Image, "Panel2", "Image1", 8, 8, 33, 33, "coil_multi.svg", "Multi-layer coil"},
+    {Kind::Text, "Panel2", "StaticText15", 16, 46, 73, 17},
+    {Kind::Text, "Panel2", "StaticText16", 208, 46, 20, 17, "mm"},
+    {Kind::Text, "Panel2", "StaticText19", 8, 78, 99, 17},
+    {Kind::Text, "Panel2", "StaticText18", 208, 78, 20, 17, "mm"},
+    {Kind::Text, "Panel2", "StaticText17", 8, 110, 98, 17},
+    {Kind::Text, "Panel2", "StaticText20", 208, 110, 20, 17, "mm"},
+    {Kind::Text, "Panel2", "Label5", 16, 136, 100, 13},
+    {Kind::Text, "Panel2", "Label9", 16, 152, 90, 13},
+    {Kind::Text, "Panel2", "Label6", 16, 168, 79, 13},
+    {Kind::Text, "Panel2", "Label15", 8, 192, 20, 13},
+    {Kind::Text, "Panel2", "Label12", 8, 216, 42, 13},
+    {Kind::FlatButton, "Panel2", "SpeedButton5", 207, 150, 35, 35, nullptr,
+     "Wire kind of the multi-layer coil"},
+    {Kind::HandImage, "Panel2", "Image10", 208, 152, 33, 33, "kind_stranded_double.svg",
+     "Multiple-strand wire, double silk covering"},
+    {Kind::HandImage, "Panel2", "Image9", 208, 152, 32, 32, "kind_stranded.svg",
+     "Multiple-strand wire, silk covering"},
+    {Kind::HandImage, "Panel2", "Image8", 208, 152, 32, 32, "kind_silk.svg",
+     "Single-strand wire, silk covering"},
+    {Kind::HandImage, "Panel2", "Image7", 208, 152, 32, 32, "kind_bare.svg",
+     "Single-strand varnished wire"},
+    {Kind::ClickText, "Panel2", "Label13", 208, 192, 24, 24, "Cu", "Next multi-layer wire kind"},
+    // Link banners, each with its own hint.
+    {Kind::HandImage, nullptr, "ImageSW", 57, 368, 90, 45, "banner_space_weather.svg",
+     "Space weather"},
+    {Kind::HandImage, nullptr, "ImageOrvik", 196, 368, 90, 45, "banner_maker.svg",
+     "Vetrana developers"},
+    {Kind::HandImage, nullptr, "ImageGl", 343, 368, 90, 45, "banner_glagolitic.svg",
+     "The Glagolitic alphabet"},
+};
 
-ClickLabel* Image(QWidget* parent, const char* name, int x, int y, int w, int h, const char* svg,
-                  bool hand) {
-    auto* image = new ClickLabel(parent);
-    image->setObjectName(name);
-    image->setGeometry(x, y, w, h);
-    image->SetPicture(QStringLiteral(":/art/") + svg);
-    if (hand) image->setCursor(Qt::PointingHandCursor);
-    return image;
+QWidget* Create(const Component_& c, QWidget* parent) {
+    switch (c.kind) {
+        case Kind::Strip:
+        case Kind::RaisedPanel:
+        case Kind::LoweredPanel: {
+            auto* panel = new QFrame(parent);
+            panel->setFrameStyle(QFrame::Panel |
+                                 (c.kind == Kind::LoweredPanel ? QFrame::Sunken : QFrame::Raised));
+            return panel;
+        }
+        case Kind::Text:
+        case Kind::CentredText: {
+            auto* label = new QLabel(QString::fromUtf8(c.text ? c.text : ""), parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setProperty("designWidth", c.w);
+            if (c.kind == Kind::CentredText) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            return label;
+        }
+        case Kind::Button:
+        case Kind::FlatButton: {
+            auto* button = new QToolButton(parent);
+            button->setAutoRaise(c.kind == Kind::FlatButton);
+            button->setFocusPolicy(Qt::NoFocus);  // the speed buttons never take the focus
+            return button;
+        }
+        case Kind::Image:
+        case Kind::HandImage: {
+            auto* image = new ClickLabel(parent);
+            image->SetPicture(QStringLiteral(":/art/") + QString::fromUtf8(c.text));
+            if (c.kind == Kind::HandImage) image->setCursor(Qt::PointingHandCursor);
+            return image;
+        }
+        case Kind::ClickText: {
+            auto* label = new ClickLabel(parent);
+            label->setText(QString::fromUtf8(c.text));
+            label->setCursor(Qt::PointingHandCursor);
+            return label;
+        }
+    }
+    return nullptr;
 }
 
 void SetPixelFont(QWidget* widget, int pixels) {
@@ -70,144 +178,48 @@ void TForm1::BuildLayout() {
     setFixedSize(491, 421);
     setFont(WindowFont());
     setWindowIcon(QIcon(QStringLiteral(":/art/vetrana.svg")));
-    auto put = [this](Component c, QWidget* w) { components_[static_cast<std::size_t>(c)] = w; };
-    put(Component::Form1, this);
 
-    // Top strip.
-    auto* header = new QFrame(this);
-    header->setObjectName("HeaderControl1");
-    header->setGeometry(0, 0, 491, 17);
-    header->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    put(Component::StaticText1, Text(this, "StaticText1", 16, 4, 54, 17));
-    speedButton3_ = SpeedButton(this, "SpeedButton3", 100, 24, 29, 22, false);
+    std::map<std::string_view, QWidget*> made{{"Form1", this}};
+    for (const Component_& c : kLayout) {
+        QWidget* widget = Create(c, c.parent ? made.at(c.parent) : this);
+        widget->setObjectName(QString::fromLatin1(c.name));
+        widget->setGeometry(c.x, c.y, c.w, c.h);
+        if (c.accessibleName) widget->setAccessibleName(tr(c.accessibleName));
+        made[c.name] = widget;
+    }
+    auto find = [&made](std::string_view name) { return made.at(name); };
+    for (int i = 0; i < kComponentCount; ++i)
+        components_[static_cast<std::size_t>(i)] = find(ComponentName(static_cast<Component>(i)));
+    for (Picture p : {Picture::Image5, Picture::Image6, Picture::Image7, Picture::Image8,
+                      Picture::Image9, Picture::Image10}) {
+        const std::string name = "Image" + std::to_string(static_cast<int>(p) + 5);
+        pictures_[static_cast<std::size_t>(p)] = static_cast<ClickLabel*>(find(name));
+    }
+    auto button = [&find](const char* name) { return static_cast<QToolButton*>(find(name)); };
+    speedButton1_ = button("SpeedButton1");
+    speedButton2_ = button("SpeedButton2");
+    speedButton3_ = button("SpeedButton3");
+    speedButton4_ = button("SpeedButton4");
+    speedButton5_ = button("SpeedButton5");
+    speedButton6_ = button("SpeedButton6");
+    image3_ = static_cast<ClickLabel*>(find("Image3"));
+    image4_ = static_cast<ClickLabel*>(find("Image4"));
+    label13_ = static_cast<ClickLabel*>(find("Label13"));
+
+    // What the design gives the buttons besides their places.
     speedButton3_->setText(FromUtf8(kDesignUnitCaption));
-    speedButton3_->setCursor(Qt::PointingHandCursor);
-    speedButton3_->setAccessibleName(tr("Frequency unit"));
-    put(Component::StaticText3, Text(this, "StaticText3", 152, 4, 65, 17));
-    Text(this, "StaticText4", 248, 28, 12, 17, "m");
-    put(Component::StaticText13, Text(this, "StaticText13", 288, 4, 34, 17));
-    Text(this, "StaticText14", 384, 28, 23, 17, "mks");
-    speedButton6_ = SpeedButton(this, "SpeedButton6", 424, 22, 57, 25, true);
     speedButton6_->setText("Language");
-    speedButton6_->setCursor(Qt::PointingHandCursor);
-    speedButton6_->setAccessibleName(tr("Language"));
-    SetTextColour(speedButton6_, clPurple);
-    put(Component::SpeedButton6, speedButton6_);
-
-    // Circuit panel.
-    QFrame* panel3 = Panel(this, "Panel3", 0, 48, 489, 57, false);
-    QLabel* label7 = Text(panel3, "Label7", 33, 4, 193, 13);
-    label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    put(Component::Label7, label7);
-    Text(panel3, "StaticText21", 8, 32, 20, 17, "C =");
-    Text(panel3, "StaticText22", 132, 32, 16, 17, "pF");
-    Text(panel3, "StaticText23", 160, 32, 19, 17, "L =");
-    put(Component::StaticText24, Text(panel3, "StaticText24", 304, 32, 30, 17));
-    speedButton1_ = SpeedButton(panel3, "SpeedButton1", 384, 8, 41, 41, true);
-    speedButton1_->setAccessibleName(tr("Help"));
-    image3_ = Image(panel3, "Image3", 388, 12, 33, 33, "help.svg", true);
-    image3_->setAccessibleName(tr("Help"));
-    speedButton2_ = SpeedButton(panel3, "SpeedButton2", 432, 8, 41, 41, true);
-    speedButton2_->setAccessibleName(tr("About"));
-    image4_ = Image(panel3, "Image4", 436, 12, 33, 33, "about.svg", true);
-    image4_->setAccessibleName(tr("About"));
-
-    // Single-layer panel.
-    QFrame* panel1 = Panel(this, "Panel1", 0, 112, 233, 249, false);
-    QLabel* label3 = Text(panel1, "Label3", 48, 1, 141, 13);
-    label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    put(Component::Label3, label3);
-    Image(panel1, "Image2", 8, 8, 33, 33, "coil_single.svg", false)
-        ->setAccessibleName(tr("Single-layer coil"));
-    put(Component::StaticText9, Text(panel1, "StaticText9", 8, 44, 67, 17));
-    Text(panel1, "StaticText10", 184, 44, 20, 17, "mm");
-    put(Component::StaticText11, Text(panel1, "StaticText11", 8, 76, 66, 17));
-    Text(panel1, "StaticText12", 184, 76, 20, 17, "mm");
-    put(Component::Label1, Text(panel1, "Label1", 6, 110, 65, 13));
-    Text(panel1, "StaticText5", 184, 108, 20, 17, "mm");
-    put(Component::Label10, Text(panel1, "Label10", 16, 136, 77, 13));
-    put(Component::Label8, Text(panel1, "Label8", 16, 152, 87, 13));
-    put(Component::Label2, Text(panel1, "Label2", 16, 168, 85, 13));
-    put(Component::Label14, Text(panel1, "Label14", 8, 192, 20, 13));
-    put(Component::Label11, Text(panel1, "Label11", 8, 216, 42, 13));
-    pictures_[static_cast<std::size_t>(Picture::Image6)] =
-        Image(panel1, "Image6", 192, 142, 32, 32, "wire_copper.svg", true);
-    pictures_[static_cast<std::size_t>(Picture::Image5)] =
-        Image(panel1, "Image5", 192, 142, 32, 32, "wire_silver.svg", true);
-    PictureWidget(Picture::Image6)->setAccessibleName(tr("Copper wire"));
-    PictureWidget(Picture::Image5)->setAccessibleName(tr("Silver wire"));
-    speedButton4_ = SpeedButton(panel1, "SpeedButton4", 190, 176, 36, 33, true);
     speedButton4_->setText(FromUtf8(kDesignMetalCaption));
-    speedButton4_->setCursor(Qt::PointingHandCursor);
-    speedButton4_->setAccessibleName(tr("Wire metal of the single-layer coil"));
+    for (QToolButton* b : {speedButton3_, speedButton6_, speedButton4_})
+        b->setCursor(Qt::PointingHandCursor);
+    SetTextColour(speedButton6_, clPurple);
     SetPixelFont(speedButton4_, 19);
     SetTextColour(speedButton4_, kDesignMetalColour);
-
-    // Multi-layer panel.
-    QFrame* panel2 = Panel(this, "Panel2", 240, 112, 249, 249, true);
-    QLabel* label4 = Text(panel2, "Label4", 48, 2, 145, 13);
-    label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    put(Component::Label4, label4);
-    Image(panel2, "Image1", 8, 8, 33, 33, "coil_multi.svg", false)
-        ->setAccessibleName(tr("Multi-layer coil"));
-    put(Component::StaticText15, Text(panel2, "StaticText15", 16, 46, 73, 17));
-    Text(panel2, "StaticText16", 208, 46, 20, 17, "mm");
-    put(Component::StaticText19, Text(panel2, "StaticText19", 8, 78, 99, 17));
-    Text(panel2, "StaticText18", 208, 78, 20, 17, "mm");
-    put(Component::StaticText17, Text(panel2, "StaticText17", 8, 110, 98, 17));
-    Text(panel2, "StaticText20", 208, 110, 20, 17, "mm");
-    put(Component::Label5, Text(panel2, "Label5", 16, 136, 100, 13));
-    put(Component::Label9, Text(panel2, "Label9", 16, 152, 90, 13));
-    put(Component::Label6, Text(panel2, "Label6", 16, 168, 79, 13));
-    put(Component::Label15, Text(panel2, "Label15", 8, 192, 20, 13));
-    put(Component::Label12, Text(panel2, "Label12", 8, 216, 42, 13));
-    speedButton5_ = SpeedButton(panel2, "SpeedButton5", 207, 150, 35, 35, true);
-    speedButton5_->setAccessibleName(tr("Wire kind of the multi-layer coil"));
-    const struct {
-        Picture picture;
-        const char* name;
-        int size;
-        const char* svg;
-        const char* description;
-    } kinds[] = {
-        {Picture::Image10, "Image10", 33, "kind_stranded_double.svg",
-         "Multiple-strand wire, double silk covering"},
-        {Picture::Image9, "Image9", 32, "kind_stranded.svg", "Multiple-strand wire, silk covering"},
-        {Picture::Image8, "Image8", 32, "kind_silk.svg", "Single-strand wire, silk covering"},
-        {Picture::Image7, "Image7", 32, "kind_bare.svg", "Single-strand varnished wire"},
-    };
-    for (const auto& k : kinds) {
-        ClickLabel* image = Image(panel2, k.name, 208, 152, k.size, k.size, k.svg, true);
-        image->setAccessibleName(tr(k.description));
-        pictures_[static_cast<std::size_t>(k.picture)] = image;
-    }
-    label13_ = new ClickLabel(panel2);
-    label13_->setObjectName("Label13");
-    label13_->setGeometry(208, 192, 24, 24);
-    label13_->setText("Cu");
-    label13_->setCursor(Qt::PointingHandCursor);
-    label13_->setAccessibleName(tr("Next multi-layer wire kind"));
     SetPixelFont(label13_, 19);
     SetTextColour(label13_, clRed);
+    for (Component banner : {Component::ImageSW, Component::ImageOrvik, Component::ImageGl})
+        ComponentWidget(banner)->setToolTip(FromUtf8(HintText(banner, 0)));
 
-    // Link banners, each with its own hint.
-    const struct {
-        Component component;
-        const char* name;
-        int x;
-        const char* svg;
-        const char* accessibleName;
-    } banners[] = {
-        {Component::ImageSW, "ImageSW", 57, "banner_space_weather.svg", "Space weather"},
-        {Component::ImageOrvik, "ImageOrvik", 196, "banner_maker.svg", "Vetrana developers"},
-        {Component::ImageGl, "ImageGl", 343, "banner_glagolitic.svg", "The Glagolitic alphabet"},
-    };
-    for (const auto& b : banners) {
-        ClickLabel* banner = Image(this, b.name, b.x, 368, 90, 45, b.svg, true);
-        banner->setToolTip(FromUtf8(HintText(b.component, 0)));
-        banner->setAccessibleName(tr(b.accessibleName));
-        put(b.component, banner);
-    }
     // The makers' name on their banner, in the window's font: drawing it from
     // the picture would start another font at start-up.
     auto* makers =
