@@ -9,6 +9,7 @@
 
 #include "ui/click_label.h"
 #include "ui/open_link.h"
+#include "ui/svg_icon.h"
 #include "ui/widget_text.h"
 #include "ui/window_font.h"
 
@@ -46,7 +47,7 @@ TAboutBox::TAboutBox(TCalcState& state, QWidget* owner)
       state_(state) {
     setObjectName("AboutBox");
     setWindowTitle("About");
-    setWindowIcon(QIcon(QStringLiteral(":/art/about.svg")));
+    setWindowIcon(SvgIcon(QStringLiteral(":/art/about.svg")));
     setFont(WindowFont());
     setFixedSize(288, 213);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "calc/selections.h"
+#include "ui/svg_icon.h"
 #include "ui/texts/help_texts.h"
 #include "ui/widget_text.h"
 #include "ui/window_font.h"
@@ -27,7 +28,7 @@ TFrmHelp::TFrmHelp(TCalcState& state, QWidget* owner)
       state_(state) {
     setObjectName("FrmHelp");
     setWindowTitle("Help");
-    setWindowIcon(QIcon(QStringLiteral(":/art/help.svg")));
+    setWindowIcon(SvgIcon(QStringLiteral(":/art/help.svg")));
     setFont(WindowFont());
     setFixedSize(437, 147);
     for (int i = 0; i < 4; ++i) {

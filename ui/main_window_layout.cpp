@@ -12,6 +12,7 @@
 #include "controls/numeric/in_var.h"
 #include "ui/click_label.h"
 #include "ui/main_window.h"
+#include "ui/svg_icon.h"
 #include "ui/texts/result_presenter.h"
 #include "ui/widget_text.h"
 #include "ui/window_font.h"
@@ -177,7 +178,7 @@ void TForm1::BuildLayout() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(491, 421);
     setFont(WindowFont());
-    setWindowIcon(QIcon(QStringLiteral(":/art/vetrana.svg")));
+    setWindowIcon(SvgIcon(QStringLiteral(":/art/vetrana.svg")));
 
     std::map<std::string_view, QWidget*> made{{"Form1", this}};
     for (const Component_& c : kLayout) {

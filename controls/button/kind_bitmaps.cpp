@@ -1,5 +1,7 @@
 #include "controls/button/kind_bitmaps.h"
 
+#include <QImageReader>
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -22,7 +24,11 @@ std::array<std::optional<QImage>, kKindCount>& KindGlyphSlots() {
 }  // namespace
 
 QImage LoadBitmapResource(const char* name) {
-    return QImage(QStringLiteral(":/bitmaps/") + QString::fromLatin1(name), "XPM");
+    // Read as XPM only: a reader left to guess would load every image plugin
+    // to ask it, a noticeable part of the window's start-up.
+    QImageReader reader(QStringLiteral(":/bitmaps/") + QString::fromLatin1(name), "XPM");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 const char* KindResourceName(TwkBtnKind kind) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <system_error>
 
 #include "calc/selections.h"
@@ -197,12 +198,17 @@ LoadedSettings LoadSettingsFile(const std::filesystem::path& path) {
         loaded.tooLarge = true;
         return loaded;
     }
-    std::ifstream in(path, std::ios::binary);
+    // Read with the C library: a stream would start the C++ locale machinery,
+    // a measurable part of the window's start-up for a file of a few hundred bytes.
+#if defined(_WIN32)
+    std::FILE* const file = _wfopen(path.c_str(), L"rb");
+#else
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+#endif
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(file, &std::fclose);
     if (!in) return loaded;
-    std::string text;
-    text.reserve(static_cast<std::size_t>(size));
-    std::copy_n(std::istreambuf_iterator<char>(in), static_cast<std::size_t>(size),
-                std::back_inserter(text));
+    std::string text(static_cast<std::size_t>(size), '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), in.get()));
     loaded.file = IniFile::Parse(text);
     return loaded;
 }
