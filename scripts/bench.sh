@@ -27,6 +27,7 @@ hyperfine -N --warmup 5 --runs 60 --export-json "$tmp/startup.json" \
   "$build/bench/vetrana_empty_window Frecuency" >/dev/null 2>&1
 "$root/scripts/peak_memory.py" "$build/ui/vetrana" > "$tmp/memory_window"
 "$root/scripts/peak_memory.py" "$build/bench/vetrana_empty_window" > "$tmp/memory_empty"
+"$root/scripts/startup_compare.py" "$build" 21 > "$tmp/startup_compare"
 SCRIPT
   chmod +x "$tmp/startup.sh"
   xvfb-run -a -s "-screen 0 800x600x24" "$tmp/startup.sh"
@@ -57,3 +58,4 @@ if os.path.exists(path):
         with open(os.path.join(tmp, name)) as f:
             print("| %-46s | %10.1f %-3s |" % (label, float(f.read()), "MiB"))
 PY
+if [ -f "$tmp/startup_compare" ]; then echo; cat "$tmp/startup_compare"; fi
