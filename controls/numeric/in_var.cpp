@@ -1,12 +1,11 @@
 #include "controls/numeric/in_var.h"
 
-#include "controls/button/repaint_on_change.h"
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMimeData>
@@ -15,8 +14,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "controls/button/qt_colour.h"
+#include "controls/button/repaint_on_change.h"
 #include "controls/numeric/field_platform.h"
 #include "controls/numeric/text/text_number.h"
 
@@ -230,6 +231,7 @@ bool TInVar::CommitReportingOverflow() {
         CommitText();
         return true;
     } catch (const FloatOverflowError&) {
+        enterStopped_ = true;
         ReportError(tr("Floating point overflow: \"%1\" is beyond the range of numbers this field "
                        "can hold. The value was not changed.")
                         .arg(currentText()));
@@ -342,29 +344,75 @@ bool TInVar::IsValidKey(QChar c) const {
            u == static_cast<unsigned char>(DecimalSeparator());
 }
 
+namespace {
+
+// Keys that change the text without typing a character: deleting, pasting, cutting, undoing.
+bool EditsWithoutTyping(const QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) return true;
+    for (QKeySequence::StandardKey edit :
+         {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo,
+          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+          QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine})
+        if (event->matches(edit)) return true;
+    return false;
+}
+
+// The character a key types, if it types one: printable, or a control character
+// below 32. Delete (U+007F on X11) and the cursor keys type none.
+std::optional<QChar> TypedCharacter(const QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return QChar(13);
+    const QString text = event->text();
+    if (text.size() != 1) return std::nullopt;
+    const QChar c = text.at(0);
+    if (c.unicode() < 32 || c.isPrint()) return c;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TInVar::SyncReadOnly() {
+    // The line edit itself refuses every change (the context menu's paste, the
+    // selection pasted with the middle button, dropped text) while ReadOnly holds.
+    if (QLineEdit* edit = lineEdit(); edit && edit->isReadOnly() != ReadOnly)
+        edit->setReadOnly(ReadOnly);
+}
+
 void TInVar::keyPressEvent(QKeyEvent* event) {
+    SyncReadOnly();
     const Qt::KeyboardModifiers held =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (kind_ != it_Str && held == Qt::ControlModifier) {
         const bool keypad = event->modifiers() & Qt::KeypadModifier;
         if (keypad && event->key() == Qt::Key_Plus) IncVar(SpinInc);
         if (keypad && event->key() == Qt::Key_Minus) IncVar(-SpinInc);
-        // Every key with Ctrl alone, Ctrl itself included, shows the stored value again.
-        ShowVar();
+        // Every key with Ctrl alone, Ctrl itself included, shows the stored value
+        // again; a text that shows it already keeps its selection for Ctrl+C and the like.
+        if (currentText() != StoredText()) ShowVar();
         if (keypad && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)) {
             event->accept();
             return;
         }
+    }
+    if (ReadOnly && EditsWithoutTyping(event)) {
+        Beep();
+        event->accept();
+        return;
+    }
+    if (kind_ != it_Str && held == Qt::ControlModifier) {
         QComboBox::keyPressEvent(event);
         return;
     }
 
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QString text = event->text();
-    if (enter || text.size() == 1) {
-        const QChar c = enter ? QChar(13) : text.at(0);
-        if (enter) DoPressEnter();
-        if (ReadOnly || !IsValidKey(c)) {
+    if (const std::optional<QChar> c = TypedCharacter(event)) {
+        if (*c == QChar(13)) {
+            enterStopped_ = false;
+            DoPressEnter();
+            if (enterStopped_) {  // the overflow has been reported; the key's work ends there
+                event->accept();
+                return;
+            }
+        }
+        if (ReadOnly || !IsValidKey(*c)) {
             Beep();
             event->accept();
             return;
@@ -415,13 +463,14 @@ void TInVar::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 bool TInVar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit()) SyncReadOnly();
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick) RaiseDblClick();
     return QComboBox::eventFilter(watched, event);
 }
 
 void TInVar::dragEnterEvent(QDragEnterEvent* event) {
-    if (canDaD_ && event->mimeData()->hasUrls() && event->mimeData()->urls().front().isLocalFile())
-        event->acceptProposedAction();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (canDaD_ && !urls.isEmpty() && urls.front().isLocalFile()) event->acceptProposedAction();
 }
 
 void TInVar::dragMoveEvent(QDragMoveEvent* event) {
@@ -429,8 +478,13 @@ void TInVar::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void TInVar::dropEvent(QDropEvent* event) {
-    if (!canDaD_ || !event->mimeData()->hasUrls()) return;
-    const QString name = event->mimeData()->urls().front().toLocalFile();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!canDaD_ || urls.isEmpty()) return;  // a drop may announce a list and bring none
+    if (ReadOnly) {
+        Beep();
+        return;
+    }
+    const QString name = urls.front().toLocalFile();
     if (name.size() < kMaxTextLength) setEditText(name);
     CommitReportingOverflow();
     event->acceptProposedAction();

@@ -115,6 +115,7 @@ class TInVar : public QComboBox {
 
   private:
     bool Assigned(void (TInVar::*event)(TInVar*)) const;
+    void SyncReadOnly();
     void RaiseDblClick();
     void PlaceSpin();
     void ApplyBackground(Colour c);
@@ -132,7 +133,8 @@ class TInVar : public QComboBox {
     QString formMask_ = QStringLiteral("###0.0###");
     bool spinEnabled_ = true;
     bool canDaD_ = false;
-    bool entered_ = false;  // between the field's enter and exit
+    bool entered_ = false;       // between the field's enter and exit
+    bool enterStopped_ = false;  // the last commit stopped at an overflow
     Colour normalColor_ = clWindow;
     Colour color_ = clWindow;
     Colour colorFocus_ = Rgb(0, 255, 255);

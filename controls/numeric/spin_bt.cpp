@@ -75,6 +75,16 @@ void TSpinBt::FitHalves(int& width, int& height) {
     downHalf_->setGeometry(0, upHeight, width, height - upHeight);
 }
 
+void TSpinBt::resize(int width, int height) {
+    FitHalves(width, height);
+    QWidget::resize(width, height);
+}
+
+void TSpinBt::setGeometry(int x, int y, int width, int height) {
+    FitHalves(width, height);
+    QWidget::setGeometry(x, y, width, height);
+}
+
 void TSpinBt::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     int w = width();

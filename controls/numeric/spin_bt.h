@@ -30,6 +30,15 @@ class TSpinBt : public QWidget {
     QWidget* FocusControl() const { return focusControl_; }
     void SetFocusControl(QWidget* control) { focusControl_ = control; }
 
+    // Resizing fits the halves at once, shown or not: Qt sends a hidden widget
+    // no resize event until it is shown. These hide QWidget's own.
+    void resize(int width, int height);
+    void resize(const QSize& size) { resize(size.width(), size.height()); }
+    void setGeometry(int x, int y, int width, int height);
+    void setGeometry(const QRect& rect) {
+        setGeometry(rect.x(), rect.y(), rect.width(), rect.height());
+    }
+
     // 0 before the first left press.
     double StepFactor() const { return stepFactor_; }
 

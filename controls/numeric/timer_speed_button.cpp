@@ -13,6 +13,8 @@ void TTimerSpeedButton::MouseDown(Qt::MouseButton button, Qt::MouseButtons held,
     pressedButton_ = button;
     if (!stepTimer_) {
         stepTimer_ = std::make_unique<QTimer>();
+        // A coarse timer may fire up to 5 % early: the first repetition would come before 400 ms.
+        stepTimer_->setTimerType(Qt::PreciseTimer);
         connect(stepTimer_.get(), &QTimer::timeout, this, &TTimerSpeedButton::RepeatTick);
     }
     stepTimer_->setInterval(400);

@@ -3,11 +3,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -257,6 +260,131 @@ TEST_F(FieldTest, ADroppedFileLeavesANumberAsItWas) {
     EXPECT_EQ(fr, 3.0);
     EXPECT_EQ(Shown(), "3.0000");
     EXPECT_TRUE(events.empty());
+}
+
+// Ctrl is pressed first and held, as a user's fingers do it.
+void CtrlChord(QWidget* target, Qt::Key key) {
+    QTest::keyPress(target, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(target, key, Qt::ControlModifier);
+    QTest::keyRelease(target, Qt::Key_Control);
+}
+
+// A key as X11 delivers it, with its own text (Delete arrives as U+007F).
+void SendKey(QWidget* target, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+TEST_F(FieldTest, DeleteAndBackspaceEditAsInAnyTextField) {
+    Type("123");
+    QTest::keyClick(field, Qt::Key_Home);
+    SendKey(field, Qt::Key_Delete, QString(QChar(0x7f)));
+    EXPECT_EQ(Shown(), "23");
+    QTest::keyClick(field, Qt::Key_End);
+    SendKey(field, Qt::Key_Backspace, QString(QChar(0x08)));
+    EXPECT_EQ(Shown(), "2");
+    EXPECT_TRUE(events.empty());  // no beep
+}
+
+TEST_F(FieldTest, CopyCutAndPasteWorkWithTheSelection) {
+    QClipboard* clipboard = QApplication::clipboard();
+    CtrlChord(field, Qt::Key_A);
+    CtrlChord(field, Qt::Key_C);
+    EXPECT_EQ(clipboard->text(), "3.0000");
+    clipboard->setText("7,1");
+    CtrlChord(field, Qt::Key_A);
+    CtrlChord(field, Qt::Key_V);
+    EXPECT_EQ(Shown(), "7,1");  // the selection replaced, not appended to
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(fr, 7.1);
+    CtrlChord(field, Qt::Key_A);
+    CtrlChord(field, Qt::Key_X);
+    EXPECT_EQ(clipboard->text(), "7.1000");
+    EXPECT_EQ(Shown(), "");
+    // Typed but not committed: the next Ctrl brings the stored value back.
+    Type("55");
+    QTest::keyClick(field, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), "7.1000");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "beep"), 1);  // from the Enter only
+}
+
+TEST_F(FieldTest, AReadOnlyFieldRefusesEveryChangeButLetsCopy) {
+    field->ReadOnly = true;
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText("5");
+    CtrlChord(field, Qt::Key_A);
+    CtrlChord(field, Qt::Key_V);
+    CtrlChord(field, Qt::Key_X);
+    SendKey(field, Qt::Key_Delete, QString(QChar(0x7f)));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, "9");
+    QTest::mouseClick(field->lineEdit(), Qt::MiddleButton);  // the X11 selection paste
+    EXPECT_EQ(Shown(), "3.0000");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "beep"), 5);
+    CtrlChord(field, Qt::Key_A);
+    CtrlChord(field, Qt::Key_C);  // copying changes nothing and is allowed
+    EXPECT_EQ(clipboard->text(), "3.0000");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "beep"), 5);
+
+    field->SetCanDaD(true);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/tmp/5")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
+    EXPECT_EQ(Shown(), "3.0000");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "beep"), 6);
+    Leave();
+    EXPECT_EQ(fr, 3.0);
+}
+
+TEST_F(FieldTest, AnOverflowOnEnterIsReportedWithoutABeep) {
+    Type("1e400");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(FieldTest, ADropWithAnEmptyListOfAddressesIsIgnored) {
+    field->SetCanDaD(true);
+    QMimeData data;
+    data.setData("text/uri-list", QByteArray());
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
+    EXPECT_EQ(Shown(), "3.0000");
+}
+
+TEST_F(FieldTest, TheSpinHalvesStepDownAndUpByTheirFactor) {
+    QWindow* window = form->windowHandle();
+    auto press = [&](TTimerSpeedButton* half, Qt::KeyboardModifiers modifiers) {
+        const QPoint at = half->mapTo(form.get(), half->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, modifiers, at);
+        QTest::mouseRelease(window, Qt::LeftButton, modifiers, at);
+    };
+    TSpinBt* pair = field->SpinPair();
+    const struct {
+        TTimerSpeedButton* half;
+        Qt::KeyboardModifiers modifiers;
+        double value;
+        const char* event;
+    } steps[] = {
+        {pair->DownHalf(), Qt::NoModifier, 2.0, "spin down"},
+        {pair->DownHalf(), Qt::ShiftModifier, 1.9, "spin down"},
+        {pair->UpHalf(), Qt::ControlModifier, 11.9, "spin up"},
+        {pair->UpHalf(), Qt::NoModifier, 12.9, "spin up"},
+    };
+    for (const auto& step : steps) {
+        events.clear();
+        press(step.half, step.modifiers);
+        EXPECT_DOUBLE_EQ(fr, step.value) << step.event << " " << step.modifiers;
+        EXPECT_EQ(events, (std::vector<std::string>{step.event}));
+    }
 }
 
 TEST(FieldKinds, IntegerKindsRoundLimitsAndStepsToEven) {

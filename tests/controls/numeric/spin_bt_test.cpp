@@ -1,8 +1,10 @@
 // The spin pair: halves, step factor and auto-repeat, with real mouse events.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "controls/numeric/in_var.h"
 #include "controls/numeric/spin_bt.h"
@@ -30,6 +32,17 @@ TEST(SpinPair, HalvesShareTheHeightWithoutOverlap) {
     EXPECT_EQ(field.SpinPair()->UpHalf()->height(), 10);
     EXPECT_EQ(field.SpinPair()->DownHalf()->height(), 10);
     EXPECT_EQ(field.SpinPair()->x(), 81 - 17 - 2);
+}
+
+TEST(SpinPair, AResizeFitsTheHalvesBeforeTheFirstShow) {
+    TSpinBt pair;
+    pair.resize(10, 25);
+    EXPECT_EQ(pair.size(), QSize(15, 25));
+    EXPECT_EQ(pair.UpHalf()->geometry(), QRect(0, 0, 15, 12));
+    EXPECT_EQ(pair.DownHalf()->geometry(), QRect(0, 12, 15, 13));
+    pair.setGeometry(3, 4, 20, 9);
+    EXPECT_EQ(pair.UpHalf()->geometry(), QRect(0, 0, 20, 4));
+    EXPECT_EQ(pair.DownHalf()->geometry(), QRect(0, 4, 20, 5));
 }
 
 TEST(SpinPair, DefaultGlyphsAndTheirRestoration) {
@@ -122,12 +135,33 @@ TEST_F(HeldSpinTest, HoldingRepeatsAndTheReleaseStopsItAnywhere) {
 }
 
 TEST_F(HeldSpinTest, ARepeatWithoutTheButtonHeldStops) {
-    Press(Qt::NoModifier);
+    // The release goes to another widget (a window that opened meanwhile took
+    // it) and never reaches the button: only the tick's own look at the mouse
+    // can end the repetition.
     TTimerSpeedButton* up = pair->UpHalf();
-    // The release went to a window that opened meanwhile.
-    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, QPoint(-50, -50));
+    QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
+    ASSERT_EQ(ups, 1);
+    QWidget other;
+    QTest::mouseRelease(&other, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(up->StepTimer()->isActive());
+    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
     up->RepeatTick();
     EXPECT_FALSE(up->StepTimer()->isActive());
+    EXPECT_EQ(ups, 1);  // the tick stopped instead of stepping
+}
+
+TEST_F(HeldSpinTest, RepetitionsNeverComeEarly) {
+    QElapsedTimer clock;
+    std::vector<qint64> steps;
+    QObject::connect(pair, &TSpinBt::OnUpClick,
+                     [&](TSpinBt*) { steps.push_back(clock.elapsed()); });
+    clock.start();
+    Press(Qt::NoModifier);
+    QTest::qWait(750);
+    Release(UpCentre());
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_GE(steps[1] - steps[0], 400);
+    for (std::size_t i = 2; i < steps.size(); ++i) EXPECT_GE(steps[i] - steps[i - 1], 100) << i;
 }
 
 TEST_F(HeldSpinTest, ThePressGivesTheFocusToItsField) {
