@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/bevel_panel.h"
 #include "ui/click_label.h"
 #include "ui/open_link.h"
 #include "ui/svg_icon.h"
@@ -51,10 +52,9 @@ TAboutBox::TAboutBox(TCalcState& state, QWidget* owner)
     setFont(WindowFont());
     setFixedSize(288, 213);
 
-    auto* panel = new QFrame(this);
+    auto* panel = new BevelPanel(Bevel::Lowered, Bevel::Raised, this);
     panel->setObjectName("Panel1");
     panel->setGeometry(8, 8, 273, 169);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* portrait = new ClickLabel(panel);
     portrait->setObjectName("ProgramIcon");
     portrait->setGeometry(8, 8, 64, 74);

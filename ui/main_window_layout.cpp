@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "controls/numeric/in_var.h"
+#include "ui/bevel_panel.h"
 #include "ui/click_label.h"
 #include "ui/main_window.h"
 #include "ui/svg_icon.h"
@@ -22,9 +23,8 @@ namespace vetrana {
 namespace {
 
 enum class Kind {
-    Strip,
     RaisedPanel,
-    LoweredPanel,
+    RaisedLoweredPanel,
     Text,
     CentredText,
     Button,
@@ -49,7 +49,7 @@ struct Component_ {
 
 constexpr Component_ kLayout[] = {
     // Top strip.
-    {Kind::Strip, nullptr, "HeaderControl1", 0, 0, 491, 17},
+    {Kind::RaisedPanel, nullptr, "HeaderControl1", 0, 0, 491, 17},
     {Kind::Text, nullptr, "StaticText1", 16, 4, 54, 17},
     {Kind::Button, nullptr, "SpeedButton3", 100, 24, 29, 22, nullptr, "Frequency unit"},
     {Kind::Text, nullptr, "StaticText3", 152, 4, 65, 17},
@@ -88,7 +88,7 @@ constexpr Component_ kLayout[] = {
     {Kind::FlatButton, "Panel1", "SpeedButton4", 190, 176, 36, 33, nullptr,
      "Wire metal of the single-layer coil"},
     // Multi-layer panel.
-    {Kind::LoweredPanel, nullptr, "Panel2", 240, 112, 249, 249},
+    {Kind::RaisedLoweredPanel, nullptr, "Panel2", 240, 112, 249, 249},
     {Kind::CentredText, "Panel2", "Label4", 48, 2, 145, 13},
     {Kind::Image, "Panel2", "Image1", 8, 8, 33, 33, "coil_multi.svg", "Multi-layer coil"},
     {Kind::Text, "Panel2", "StaticText15", 16, 46, 73, 17},
@@ -124,14 +124,10 @@ constexpr Component_ kLayout[] = {
 
 QWidget* Create(const Component_& c, QWidget* parent) {
     switch (c.kind) {
-        case Kind::Strip:
         case Kind::RaisedPanel:
-        case Kind::LoweredPanel: {
-            auto* panel = new QFrame(parent);
-            panel->setFrameStyle(QFrame::Panel |
-                                 (c.kind == Kind::LoweredPanel ? QFrame::Sunken : QFrame::Raised));
-            return panel;
-        }
+            return new BevelPanel(Bevel::Raised, Bevel::None, parent);
+        case Kind::RaisedLoweredPanel:  // a raised outer and a lowered inner bevel
+            return new BevelPanel(Bevel::Raised, Bevel::Lowered, parent);
         case Kind::Text:
         case Kind::CentredText: {
             auto* label = new QLabel(QString::fromUtf8(c.text ? c.text : ""), parent);
