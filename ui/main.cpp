@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
     vetrana::TApplication app(argc, argv);
     QApplication::setApplicationName("vetrana");
-    QApplication::setApplicationDisplayName("Vetrana");
+    // No display name: Qt would append " — Vetrana" to every window title, and
+    // the titles are exactly the language table's captions.
     QApplication::setDesktopFileName("vetrana");
     vetrana::UsePaletteForSystemColours();
     // The window's font for everything, so no other face is started for

@@ -504,6 +504,9 @@ void TwkBtn::PaintFlatDown(FaceCanvas& canvas, WinRect r) {
     Paint2DRoundDown(canvas, r, convexGrad_);
 }
 
+// The unpressed convex faces always fall with the button's own ConvexGrad; the
+// grad argument is there for the pressed faces and for overriding painters (the
+// hot convex face passes 1 and still shows the button's gradient).
 void TwkBtn::Paint2DUp(FaceCanvas& canvas, WinRect r, int) {
     canvas.SetPen(colorBorder_);
     canvas.SetBrush(color_);

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "controls/button/qt_colour.h"
 #include "controls/numeric/in_var.h"
 #include "ui/about_box.h"
 #include "ui/click_label.h"
@@ -266,6 +267,17 @@ TEST_F(CompanionsTest, AboutIsAlwaysCentredButItsPlaceIsSaved) {
     ASSERT_TRUE(Close());
     EXPECT_TRUE(ReadText(SettingsPath()).contains("About X=4\nAbout Y=6\n"));
     Start();  // the next run opens it centred all the same
+    WithModal([&] { form->Image4Click(); },
+              [&](QDialog* dialog) {
+                  // A lowered outer and a raised inner bevel round the panel.
+                  const QImage panel = dialog->findChild<QWidget*>("Panel1")->grab().toImage();
+                  const QColor light = ToQColor(clBtnHighlight);
+                  const QColor shadow = ToQColor(clBtnShadow);
+                  EXPECT_EQ(panel.pixelColor(2, 0), shadow);
+                  EXPECT_EQ(panel.pixelColor(3, 1), light);
+                  EXPECT_EQ(panel.pixelColor(panel.width() - 1, 5), light);
+                  EXPECT_EQ(panel.pixelColor(panel.width() - 2, 5), shadow);
+              });
     WithModal([&] { form->Image4Click(); },
               [&](QDialog* dialog) { EXPECT_EQ(dialog->pos(), centre(dialog)); }, Qt::Key_Return);
 }

@@ -12,7 +12,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "controls/button/qt_colour.h"
 #include "controls/numeric/in_var.h"
 #include "ui/click_label.h"
 #include "ui/headless/headless_designer.h"
@@ -305,6 +308,32 @@ TEST_F(MainWindowTest, NoCaptionIsClippedOrOverlapsInAnyLanguage) {
         }
         ClickInWindow(form->LanguageButton());
     }
+}
+
+// The colours of a panel's rings, from the outside in, on its top-left and
+// bottom-right corners' diagonal.
+void ExpectBevels(QWidget* panel, const std::vector<std::pair<QColor, QColor>>& rings) {
+    const QImage image = panel->grab().toImage();
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const int d = static_cast<int>(i);
+        EXPECT_EQ(image.pixelColor(d + 2, d), rings[i].first) << panel->objectName().toStdString();
+        EXPECT_EQ(image.pixelColor(d, d + 2), rings[i].first) << panel->objectName().toStdString();
+        EXPECT_EQ(image.pixelColor(image.width() - 1 - d, image.height() - 3 - d), rings[i].second)
+            << panel->objectName().toStdString();
+        EXPECT_EQ(image.pixelColor(image.width() - 3 - d, image.height() - 1 - d), rings[i].second)
+            << panel->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, PanelsShowTheirOuterAndInnerBevels) {
+    const QColor light = ToQColor(clBtnHighlight);
+    const QColor shadow = ToQColor(clBtnShadow);
+    const QColor face = form->palette().color(QPalette::Window);
+    // The multi-layer panel: raised outside, lowered inside.
+    ExpectBevels(form->findChild<QWidget*>("Panel2"), {{light, shadow}, {shadow, light}});
+    // The others: one raised ring, then the face.
+    for (const char* name : {"Panel1", "Panel3", "HeaderControl1"})
+        ExpectBevels(form->findChild<QWidget*>(name), {{light, shadow}, {face, face}});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ set -euo pipefail
 program=$1
 shot=$2
 export XDG_CONFIG_HOME=$(mktemp -d)
+export QT_QPA_PLATFORM=xcb  # a real X window, whatever the caller inherited
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
@@ -32,6 +33,12 @@ width=$(awk '/Width:/ {print $2}' <<<"$geometry")
 height=$(awk '/Height:/ {print $2}' <<<"$geometry")
 if [ "$width" != 491 ] || [ "$height" != 421 ]; then
   echo "window is ${width}x${height}, expected 491x421" >&2
+  exit 1
+fi
+# The title is exactly the caption, with nothing appended by the toolkit.
+title=$(xdotool getwindowname "$window")
+if [ "$title" != "Vetrana calculation. Ver.1.00" ]; then
+  echo "window title is '$title'" >&2
   exit 1
 fi
 import -window "$window" "$shot"

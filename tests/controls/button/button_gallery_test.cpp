@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
+#include <utility>
 
 #include "controls/button/kind_bitmaps.h"
+#include "controls/button/qt_colour.h"
 #include "controls/button/wk_btn.h"
 
 namespace vetrana {
@@ -49,6 +52,13 @@ QImage Cell(TButtonStyle style, Look look, int content, QWidget& form) {
     return image;
 }
 
+int DistinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
 TEST(ButtonGallery, WritesEveryStyleInEveryState) {
     QWidget form;
     form.resize(200, 100);
@@ -64,9 +74,24 @@ TEST(ButtonGallery, WritesEveryStyleInEveryState) {
         int row = 0;
         for (TButtonStyle style : styles)
             for (int content = 0; content < 3; ++content, ++row)
-                for (int col = 0; col < columns; ++col)
-                    painter.drawImage(4 + col * cellW, 4 + row * cellH,
-                                      Cell(style, static_cast<Look>(col), content, form));
+                for (int col = 0; col < columns; ++col) {
+                    const QImage cell = Cell(style, static_cast<Look>(col), content, form);
+                    EXPECT_GE(DistinctColours(cell), 3)
+                        << "style " << style << " look " << col << " content " << content;
+                    painter.drawImage(4 + col * cellW, 4 + row * cellH, cell);
+                }
+    }
+    // The default style's face: the face colour inside a light top-left and a dark
+    // bottom-right edge (the other way round when pressed).
+    for (Look look : {Look::Up, Look::Pressed, Look::Hot, Look::Focused}) {
+        const QImage cell = Cell(bsNormal, look, 1, form);
+        const int mid = cell.height() / 2;
+        int left = cell.pixelColor(0, mid).lightness();
+        int right = cell.pixelColor(cell.width() - 1, mid).lightness();
+        if (look == Look::Pressed) std::swap(left, right);
+        EXPECT_EQ(cell.pixelColor(6, mid), ToQColor(clBtnFace)) << static_cast<int>(look);
+        EXPECT_GT(left, 200) << static_cast<int>(look);
+        EXPECT_LT(right, 160) << static_cast<int>(look);
     }
     const QString dir = QDir::currentPath();
     ASSERT_TRUE(sheet.save(dir + "/button_gallery.png"));

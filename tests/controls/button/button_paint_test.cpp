@@ -102,6 +102,28 @@ TEST(ButtonPaint, HotFlatFaceIsLightened) {
     EXPECT_NE(Render(button).pixelColor(20, 10), QColor(239, 239, 239));
 }
 
+TEST(ButtonPaint, TheHotConvexFaceFallsWithTheButtonsOwnGradient) {
+    // The hot convex face is the rounded convex face of the button's own
+    // ConvexGrad; the 1 it is called with is not a gradient.
+    auto face = [](TButtonStyle style, int grad, bool hot) {
+        TwkBtn button;
+        button.resize(40, 12);
+        button.SetStyle(style);
+        button.SetColor(clWhite);
+        button.SetHotTrackStyle(tsConvex);
+        button.SetConvexGrad(grad);
+        if (hot) {
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QApplication::sendEvent(&button, &enter);
+        }
+        return Render(button);
+    };
+    const QImage hot = face(bsFlat, 3, true);
+    const QImage round = face(bs2DRound, 3, false);
+    for (int y = 1; y <= 10; ++y) EXPECT_EQ(Grey(hot, 20, y), Grey(round, 20, y)) << y;
+    EXPECT_NE(Grey(hot, 20, 10), Grey(face(bsFlat, 1, true), 20, 10));
+}
+
 TEST(ButtonPaint, PressedGlyphAndCaptionMoveOnePixelRightAndDown) {
     TwkBtn button;
     button.resize(80, 24);
