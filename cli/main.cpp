@@ -39,6 +39,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         const vetrana::LoadedSettings loaded = vetrana::LoadSettingsFile(path);
+        if (!loaded.unreadable.empty()) {
+            std::fprintf(stderr, "vetrana-cli: --settings: '%s' cannot be read: %s\n",
+                         options.settingsFile->c_str(), loaded.unreadable.c_str());
+            return 2;
+        }
         if (loaded.tooLarge) {
             std::fprintf(stderr,
                          "vetrana-cli: --settings: '%s' is too large to be a settings file\n",

@@ -1,5 +1,6 @@
 #include "cli/report.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -22,9 +23,11 @@ std::string TrimRight(std::string text) {
 
 std::string JsonNumber(double v) {
     if (!std::isfinite(v)) return "null";
+    // Shortest-exact digits with a point whatever the locale: JSON has no decimal comma.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", v);
-    return buffer;
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 17);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
 }
 
 std::string JsonString(std::string_view text) {

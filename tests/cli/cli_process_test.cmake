@@ -1,6 +1,9 @@
-# Runs vetrana-cli as a whole process. Usage: cmake -DCLI=path -P cli_process_test.cmake
+# Runs vetrana-cli as a whole process.
+# Usage: cmake -DCLI=path -DWORK=folder -P cli_process_test.cmake
+# Every run has the C locale, whatever the caller's; one case chooses a comma locale.
 function(run_cli)
-  execute_process(COMMAND ${CLI} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C ${CLI} ${ARGN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(rc "${rc}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
@@ -40,6 +43,47 @@ expect_contains("${out}" "\"Fr\": 7.0999999999999996" "settings frequency")
 expect_contains("${out}" "\"CC\": 12.345000000000001" "settings C")
 expect_contains("${out}" "\"WireTypeMulti\": 3" "settings wire kind")
 expect_contains("${out}" "\"Language\": 1" "settings language")
+file(REMOVE ${ini})
+
+# Under a comma locale the file's reals are read with commas, and the JSON still has points.
+find_program(LOCALEDEF localedef)
+set(locales ${WORK}/cli_locales)
+if(LOCALEDEF)
+  file(MAKE_DIRECTORY ${locales})
+  execute_process(COMMAND ${LOCALEDEF} -i de_DE -f UTF-8 ${locales}/de_DE.UTF-8
+                  RESULT_VARIABLE made OUTPUT_QUIET ERROR_QUIET)
+endif()
+if(LOCALEDEF AND EXISTS ${locales}/de_DE.UTF-8)
+  file(WRITE ${ini} "[LastParam]\nFrecuency=7,1\nC[mpF]=12345\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LOCPATH=${locales} LC_ALL=de_DE.UTF-8
+                          ${CLI} --settings ${ini} --json
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  expect_contains("${out}" "\"Fr\": 7.0999999999999996," "comma-locale frequency")
+  expect_contains("${out}" "\"CC\": 12.345000000000001," "JSON numbers keep their point")
+  file(REMOVE ${ini})
+else()
+  message(WARNING "no de_DE locale could be made: the comma-locale case is skipped")
+endif()
+
+# A settings file that cannot be read stops the run, as a missing one does.
+file(WRITE ${ini} "[Language]\nLanguage=2\n")
+execute_process(COMMAND chmod 000 ${ini})
+find_program(SETPRIV setpriv)
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(as_user)
+if(uid STREQUAL "0")
+  if(SETPRIV)  # root reads every file: run as nobody
+    set(as_user ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
+  endif()
+endif()
+if(NOT uid STREQUAL "0" OR as_user)
+  execute_process(COMMAND ${as_user} ${CLI} --settings ${ini}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "unreadable settings: status ${rc}, output '${out}'")
+  endif()
+  expect_contains("${err}" "cannot be read" "unreadable settings message")
+endif()
 file(REMOVE ${ini})
 
 # Russian report.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -285,6 +286,12 @@ TEST_F(MainWindowTest, EveryFieldButtonAndResultHasAnAccessibleName) {
 // Every caption fits its place in every language: its text is not cut, and it
 // does not run into a field, a button, a picture or another caption.
 TEST_F(MainWindowTest, NoCaptionIsClippedOrOverlapsInAnyLanguage) {
+    // The layout was fitted to this face; without it the failures below would
+    // only say that captions overlap.
+    const QString family = QFontInfo(form->font()).family();  // "Nimbus Sans Narrow [urw]"
+    ASSERT_TRUE(family.startsWith("Nimbus Sans Narrow"))
+        << "the window font is " << family.toStdString()
+        << ", not Nimbus Sans Narrow: install Debian's fonts-urw-base35";
     Type(Field::Fr, "3.65");
     QTest::keyClick(Field(Field::Fr), Qt::Key_Return);
     for (int language = 0; language < 3; ++language) {

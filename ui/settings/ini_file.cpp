@@ -53,6 +53,13 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
 
 IniFile IniFile::Parse(std::string_view text) {
     IniFile file;
+    // A file saved by a Windows editor may start with a UTF-8 byte-order mark;
+    // it would hide the first section. Read without it, write it back as it was.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        file.byteOrderMark_ = std::string(kByteOrderMark);
+        text.remove_prefix(kByteOrderMark.size());
+    }
     std::size_t crlf = 0;
     std::size_t lf = 0;
     while (!text.empty()) {
@@ -81,7 +88,7 @@ IniFile IniFile::Parse(std::string_view text) {
 }
 
 std::string IniFile::Text() const {
-    std::string text;
+    std::string text = byteOrderMark_;
     for (const Line& line : lines_) {
         text += line.text;
         text += line.end;

@@ -38,6 +38,7 @@ class IniFile {
 
     std::vector<Line> lines_;
     std::string usualEnd_ = "\n";
+    std::string byteOrderMark_;  // kept as the file had it
 };
 
 }  // namespace vetrana

@@ -89,6 +89,18 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
     }
 }
 
+// The file a chain of symbolic links ends at (the path itself when it is none):
+// a dotfile manager's link keeps pointing at the file that holds the settings.
+std::filesystem::path ResolveLinks(std::filesystem::path path) {
+    std::error_code ec;
+    for (int depth = 0; depth < 40 && std::filesystem::is_symlink(path, ec); ++depth) {
+        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) break;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
 std::string WriteErrorMessage(const std::string& reason) {
     return std::string("Unable to write to ") + kSettingsFileName + ": " + reason;
 }
@@ -206,15 +218,23 @@ LoadedSettings LoadSettingsFile(const std::filesystem::path& path) {
     std::FILE* const file = std::fopen(path.c_str(), "rb");
 #endif
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(file, &std::fclose);
-    if (!in) return loaded;
+    if (!in) {
+        loaded.unreadable = std::strerror(errno);
+        return loaded;
+    }
     std::string text(static_cast<std::size_t>(size), '\0');
     text.resize(std::fread(text.data(), 1, text.size(), in.get()));
+    if (std::ferror(in.get())) {
+        loaded.unreadable = std::strerror(errno);
+        return loaded;
+    }
     loaded.file = IniFile::Parse(text);
     return loaded;
 }
 
-void SaveSettingsFile(const std::filesystem::path& path, const std::string& text) {
+void SaveSettingsFile(const std::filesystem::path& link, const std::string& text) {
     std::error_code ec;
+    const std::filesystem::path path = ResolveLinks(link);
     const std::filesystem::path folder = path.parent_path();
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, ec);

@@ -47,6 +47,7 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text);
 struct LoadedSettings {
     IniFile file;
     bool tooLarge = false;
+    std::string unreadable;  // why an existing file could not be read; empty otherwise
 };
 LoadedSettings LoadSettingsFile(const std::filesystem::path& path);
 
@@ -55,8 +56,9 @@ class SettingsWriteError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 // Writes the whole file beside the old one and renames it over, so a crash
-// leaves the old file or the new one, never a part. Throws SettingsWriteError
+// leaves the old file or the new one, never a part. A path that is a symbolic
+// link is written through to the link's target, and the link stays. Throws SettingsWriteError
 // with the reason when the file cannot be written.
-void SaveSettingsFile(const std::filesystem::path& path, const std::string& text);
+void SaveSettingsFile(const std::filesystem::path& link, const std::string& text);
 
 }  // namespace vetrana

@@ -257,6 +257,68 @@ TEST(SettingsFile, LoadAndSaveThroughARealFile) {
               1);  // no temporary left
 }
 
+TEST(SettingsFile, AByteOrderMarkHidesNoSectionAndIsKept) {
+    TempFolder folder;
+    const fs::path path = folder.path() / kSettingsFileName;
+    WriteAll(path, "\xEF\xBB\xBF[Language]\r\nLanguage=2\r\n");
+    const LoadedSettings loaded = LoadSettingsFile(path);
+    EXPECT_EQ(loaded.file.ReadString("Language", "Language"), "2");
+    TCalcState state;
+    ReadSettings(loaded.file, state, '.');
+    EXPECT_EQ(state.Language, 2);
+    EXPECT_EQ(loaded.file.Text().substr(0, 15), "\xEF\xBB\xBF[Language]\r\n");
+}
+
+#if !defined(_WIN32)
+TEST(SettingsFile, ASymbolicLinkIsWrittenThroughAndStaysALink) {
+    TempFolder folder;
+    fs::create_directories(folder.path() / "dotfiles");
+    const fs::path target = folder.path() / "dotfiles" / "contour.ini";
+    WriteAll(target, "[Language]\nLanguage=1\n");
+    const fs::path link = folder.path() / kSettingsFileName;
+    fs::create_symlink(fs::path("dotfiles") / "contour.ini",
+                       link);  // relative, as dotfile managers make them
+    const fs::path second = folder.path() / "second-link.ini";
+    fs::create_symlink(link, second);  // a chain of two
+    SaveSettingsFile(second, "[Language]\nLanguage=2\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(second));
+    EXPECT_EQ(ReadAll(target), "[Language]\nLanguage=2\n");
+    // No temporary is left in either folder.
+    for (const fs::path& dir : {folder.path(), folder.path() / "dotfiles"})
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().rfind(".CONTOUR", 0), std::string::npos);
+}
+
+TEST(SettingsFile, TheSaveKeepsThePermissionsAndSweepsStaleTemporaries) {
+    TempFolder folder;
+    const fs::path path = folder.path() / kSettingsFileName;
+    WriteAll(path, "[Language]\nLanguage=1\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path stale = folder.path() / ".CONTOUR.INI.abc123";
+    const fs::path fresh = folder.path() / ".CONTOUR.INI.def456";
+    WriteAll(stale, "half");
+    WriteAll(fresh, "another save running now");
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    SaveSettingsFile(path, "[Language]\nLanguage=2\n");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
+}
+
+TEST(SettingsFile, AFileThatCannotBeReadSaysWhy) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file; the CLI process test covers it";
+    TempFolder folder;
+    const fs::path path = folder.path() / kSettingsFileName;
+    WriteAll(path, "[Language]\nLanguage=2\n");
+    fs::permissions(path, fs::perms::none);
+    const LoadedSettings loaded = LoadSettingsFile(path);
+    EXPECT_FALSE(loaded.unreadable.empty());
+    EXPECT_EQ(loaded.file.ReadString("Language", "Language"), std::nullopt);
+}
+#endif
+
 TEST(SettingsFile, AHugeFileIsNotReadAndKeptAsideAtTheNextSave) {
     TempFolder folder;
     const fs::path path = folder.path() / kSettingsFileName;
