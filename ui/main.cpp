@@ -1,7 +1,11 @@
 // Vetrana: the coil designer's window.
 
+#include <QTimer>
+#include <cstdio>
+
 #include "controls/button/qt_colour.h"
 #include "controls/numeric/field_platform.h"
+#include "ui/close_on_signal.h"
 #include "ui/main_window.h"
 #include "ui/quit_after_first_paint.h"
 #include "ui/window_font.h"
@@ -18,6 +22,20 @@ int main(int argc, char** argv) {
     QApplication::setFont(vetrana::WindowFont());
 
     vetrana::TForm1 form;
+    const vetrana::CloseOnSignal closeOnSignal([&form] {
+        // Nobody may be there to answer a question: a failed save is reported
+        // on standard error and the program ends all the same.
+        form.CloseAfterFailedSave = [](const QString& message) {
+            std::fprintf(stderr, "vetrana: %s\n", qPrintable(message));
+            return true;
+        };
+        // A Help or About window open now is closed first, so that its place is
+        // noted before the settings are written.
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        QTimer::singleShot(0, &form, [&form] {
+            if (!form.close()) QApplication::quit();
+        });
+    });
     vetrana::QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("VETRANA_QUIT_AFTER_FIRST_PAINT"))
         form.installEventFilter(&quitter);

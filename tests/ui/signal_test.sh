@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The real program under a real X server ends on SIGTERM as its close box ends
+# it: the typed frequency is in the settings file, written through the file's
+# symbolic link. Usage: signal_test.sh PROGRAM (run inside xvfb-run)
+set -euo pipefail
+program=$1
+export XDG_CONFIG_HOME=$(mktemp -d)
+export QT_QPA_PLATFORM=xcb
+trap 'kill $pid 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
+
+# A dotfile manager's layout: the settings file is a relative link into a repository.
+mkdir -p "$XDG_CONFIG_HOME/dotfiles" "$XDG_CONFIG_HOME/vetrana"
+printf '[Language]\nLanguage=0\n' > "$XDG_CONFIG_HOME/dotfiles/contour.ini"
+ln -s ../dotfiles/contour.ini "$XDG_CONFIG_HOME/vetrana/CONTOUR.INI"
+
+"$program" &
+pid=$!
+window=""
+for _ in $(seq 1 300); do
+  window=$(xdotool search --onlyvisible --name "Vetrana calculation" 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+sleep 0.5
+xdotool windowfocus --sync "$window"
+# The first focus is in the frequency field.
+xdotool key ctrl+a
+xdotool type --delay 20 "7.1"
+xdotool key Return
+sleep 0.3
+
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+if [ "$status" != 0 ]; then
+  echo "the program ended with status $status after SIGTERM" >&2
+  exit 1
+fi
+link="$XDG_CONFIG_HOME/vetrana/CONTOUR.INI"
+[ -L "$link" ] || { echo "the settings file is no longer a link" >&2; exit 1; }
+if ! grep -q '^Frecuency=7.1' "$XDG_CONFIG_HOME/dotfiles/contour.ini"; then
+  echo "the typed frequency was not saved:" >&2
+  cat "$XDG_CONFIG_HOME/dotfiles/contour.ini" >&2
+  exit 1
+fi
+echo "SIGTERM saved the typed frequency through the link:"
+grep -E '^(Frecuency|Language)=' "$XDG_CONFIG_HOME/dotfiles/contour.ini"
