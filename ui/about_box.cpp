@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "ui/bevel_panel.h"
@@ -70,7 +72,9 @@ TAboutBox::TAboutBox(TCalcState& state, QWidget* owner)
     connect(mail, &ClickLabel::clicked, this, [] { OpenLink(Link::Mail); });
     ClickLabel* home = LinkLabel(
         panel, "Label2", 96, 96, 152, 26,
-        QString::fromUtf8("Go to \"Orvik\" Home page                  ( click )"), clNavy);
+        // No-break spaces keep "( click )" together on its own line.
+        QString::fromUtf8("Go to \"Orvik\" Home page                  (\u00A0click\u00A0)"),
+        clNavy);
     connect(home, &ClickLabel::clicked, this, [] { OpenLink(Link::MakerOlder); });
 
     auto* ok = new QPushButton("OK", this);
@@ -85,12 +89,32 @@ void TAboutBox::showEvent(QShowEvent* event) {
     if (centred_) return;
     centred_ = true;
     // Always opens in the middle of the screen, whatever offset was recorded.
+    Centre();
+    // The window manager tells the frame's size only after the window is mapped,
+    // and sends no event for it: look again a few times, and centre on the real
+    // outer size unless the user has moved the window meanwhile.
+    for (int ms : {30, 100, 250, 600})
+        QTimer::singleShot(ms, this, [this] {
+            const QWindow* window = windowHandle();
+            if (window && window->position() == placedAt_ && window->frameMargins() != placedWith_)
+                Centre();
+        });
+}
+
+void TAboutBox::Centre() {
     const QScreen* screen = this->screen();
     if (!screen) return;
     const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-         area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    QWindow* window = windowHandle();
+    placedWith_ = window ? window->frameMargins() : QMargins();
+    const QSize outer = size().grownBy(placedWith_);
+    placedAt_ = QPoint(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+                       area.y() + std::max(0, (area.height() - outer.height()) / 2)) +
+                QPoint(placedWith_.left(), placedWith_.top());
+    if (window && window->isVisible())
+        window->setPosition(placedAt_);  // the client's place, not the frame's
+    else
+        move(placedAt_ - QPoint(placedWith_.left(), placedWith_.top()));
 }
 
 bool TAboutBox::event(QEvent* event) {

@@ -23,8 +23,13 @@ class TAboutBox : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Centres the outer window on the screen for the frame size known now.
+    void Centre();
+
     TCalcState& state_;
     bool centred_ = false;
+    QPoint placedAt_;      // where the last centring put the client area
+    QMargins placedWith_;  // the frame margins it counted with
 };
 
 }  // namespace vetrana

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -280,6 +281,33 @@ TEST_F(CompanionsTest, AboutIsAlwaysCentredButItsPlaceIsSaved) {
               });
     WithModal([&] { form->Image4Click(); },
               [&](QDialog* dialog) { EXPECT_EQ(dialog->pos(), centre(dialog)); }, Qt::Key_Return);
+}
+
+TEST_F(CompanionsTest, AboutKeepsClickTogetherOnTheLinksSecondLine) {
+    Start();
+    WithModal([&] { form->Image4Click(); },
+              [&](QDialog* dialog) {
+                  auto* link = dialog->findChild<QLabel*>("Label2");
+                  ASSERT_NE(link, nullptr);
+                  // The lines as the label wraps them at its width.
+                  QTextLayout layout(link->text(), link->font());
+                  QTextOption option;
+                  option.setWrapMode(QTextOption::WordWrap);
+                  layout.setTextOption(option);
+                  QStringList lines;
+                  layout.beginLayout();
+                  for (QTextLine line = layout.createLine(); line.isValid();
+                       line = layout.createLine()) {
+                      line.setLineWidth(link->contentsRect().width());
+                      lines << link->text()
+                                   .mid(line.textStart(), line.textLength())
+                                   .replace(QChar(0x00A0), ' ')
+                                   .trimmed();
+                  }
+                  layout.endLayout();
+                  ASSERT_EQ(lines.size(), 2) << lines.join('|').toStdString();
+                  EXPECT_EQ(lines[1].toStdString(), "( click )");
+              });
 }
 
 // Catches the addresses handed to the desktop.
