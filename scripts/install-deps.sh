@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
-          xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-urw-base35 python3 locales
+          xvfb xauth x11-utils xdotool xclip imagemagick fonts-dejavu-core fonts-urw-base35 python3 locales
           clang-format twm xfonts-base "$@")
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The real program under a real X server ends on SIGTERM as its close box ends
-# it: the typed frequency is in the settings file, written through the file's
-# symbolic link. Usage: signal_test.sh PROGRAM (run inside xvfb-run)
+# The real program under a real X server: the keyboard and the clipboard in the
+# frequency field as X11 delivers them (Delete arrives as U+007F), then SIGTERM
+# ends it as its close box does: the pasted frequency is in the settings file,
+# written through the file's symbolic link.
+# Usage: signal_test.sh PROGRAM (run inside xvfb-run)
 set -euo pipefail
 program=$1
 export XDG_CONFIG_HOME=$(mktemp -d)
@@ -24,11 +26,31 @@ done
 [ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
 sleep 0.5
 xdotool windowfocus --sync "$window"
+sleep 1
+shown() {  # the frequency field's text, through the clipboard
+  xdotool key ctrl+a
+  sleep 0.1
+  xdotool key ctrl+c
+  sleep 0.3
+  xclip -selection clipboard -o 2>/dev/null || true
+}
 # The first focus is in the frequency field.
+for _ in 1 2 3; do
+  text=$(shown)
+  [ "$text" = "100.0000" ] && break
+done
+[ "$text" = "100.0000" ] || { echo "Ctrl+A, Ctrl+C copied '$text'" >&2; exit 1; }
 xdotool key ctrl+a
-xdotool type --delay 20 "7.1"
-xdotool key Return
+xdotool type --delay 20 "123"
+xdotool key Home Delete Return
+sleep 0.2
+text=$(shown)  # Ctrl would bring back the stored value over uncommitted text: Enter first
+[ "$text" = "23.0000" ] || { echo "Delete and Enter left '$text'" >&2; exit 1; }
+printf '7,1' | xclip -selection clipboard
+xdotool key ctrl+a ctrl+v Return
 sleep 0.3
+text=$(shown)
+[ "$text" = "7.1000" ] || { echo "the pasted frequency shows as '$text'" >&2; exit 1; }
 
 kill -TERM "$pid"
 status=0
@@ -44,5 +66,5 @@ if ! grep -q '^Frecuency=7.1' "$XDG_CONFIG_HOME/dotfiles/contour.ini"; then
   cat "$XDG_CONFIG_HOME/dotfiles/contour.ini" >&2
   exit 1
 fi
-echo "SIGTERM saved the typed frequency through the link:"
+echo "copy, Delete and paste worked; SIGTERM saved the pasted frequency through the link:"
 grep -E '^(Frecuency|Language)=' "$XDG_CONFIG_HOME/dotfiles/contour.ini"
