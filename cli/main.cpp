@@ -33,7 +33,13 @@ int main(int argc, char** argv) {
         const char separator = *std::localeconv()->decimal_point;
         std::error_code ec;
         const std::filesystem::path path(*options.settingsFile);
-        if (!std::filesystem::is_regular_file(path, ec)) {
+        const auto status = std::filesystem::status(path, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory) {  // a folder on the way is closed
+            std::fprintf(stderr, "vetrana-cli: --settings: '%s' cannot be read: %s\n",
+                         options.settingsFile->c_str(), ec.message().c_str());
+            return 2;
+        }
+        if (!std::filesystem::is_regular_file(status)) {
             std::fprintf(stderr, "vetrana-cli: --settings: '%s' is not a readable file\n",
                          options.settingsFile->c_str());
             return 2;

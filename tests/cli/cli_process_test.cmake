@@ -66,25 +66,31 @@ else()
 endif()
 
 # A settings file that cannot be read stops the run, as a missing one does.
-file(WRITE ${ini} "[Language]\nLanguage=2\n")
-execute_process(COMMAND chmod 000 ${ini})
+# Root reads every file, so then the CLI runs as nobody, from a folder nobody may enter.
+string(RANDOM LENGTH 8 tag)
+set(open_dir /tmp/vetrana-cli-test-${tag})
+file(MAKE_DIRECTORY ${open_dir})
+execute_process(COMMAND chmod 755 ${open_dir})
+file(COPY ${CLI} DESTINATION ${open_dir})
+get_filename_component(cli_name ${CLI} NAME)
+set(closed ${open_dir}/closed.ini)
+file(WRITE ${closed} "[Language]\nLanguage=2\n")
+execute_process(COMMAND chmod 000 ${closed})
 find_program(SETPRIV setpriv)
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(as_user)
-if(uid STREQUAL "0")
-  if(SETPRIV)  # root reads every file: run as nobody
-    set(as_user ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
-  endif()
+if(uid STREQUAL "0" AND SETPRIV)
+  set(as_user ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
 endif()
 if(NOT uid STREQUAL "0" OR as_user)
-  execute_process(COMMAND ${as_user} ${CLI} --settings ${ini}
+  execute_process(COMMAND ${as_user} ${open_dir}/${cli_name} --settings ${closed}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 2 OR NOT out STREQUAL "")
-    message(FATAL_ERROR "unreadable settings: status ${rc}, output '${out}'")
+    message(FATAL_ERROR "unreadable settings: status ${rc}, output '${out}', error '${err}'")
   endif()
   expect_contains("${err}" "cannot be read" "unreadable settings message")
 endif()
-file(REMOVE ${ini})
+file(REMOVE_RECURSE ${open_dir})
 
 # Russian report.
 run_cli(--lang ru --freq 3.65 --cap 100)
