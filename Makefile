@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test bench fuzz sanitize clean
+.PHONY: all deps build run test bench fuzz sanitize package clean
 FUZZ_SECONDS ?= 60
 
 all: build
@@ -38,6 +38,10 @@ fuzz: deps
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
 sanitize: deps
 	@scripts/sanitize.sh
+
+# Builds the Debian package vetrana_<version>_<arch>.deb in the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
         std::fputs(vetrana::cli::HelpText(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::puts("vetrana-cli " VETRANA_VERSION);
+        return 0;
+    }
 
     vetrana::HeadlessDesigner designer;
     if (options.settingsFile) {

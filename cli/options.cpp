@@ -60,6 +60,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         if (name == "--help" || name == "-h") {
             noValue();
             options.help = true;
+        } else if (name == "--version") {
+            noValue();
+            options.version = true;
         } else if (name == "--json") {
             noValue();
             options.json = true;
@@ -140,6 +143,7 @@ Output:
   --settings FILE      read this settings file (CONTOUR.INI) at start-up, as the
                        window reads its own; the file is never written
   --help               show this text
+  --version            show the version
 
 Without --json the first line shows the five circuit values as the fields
 show them, then come the ten result texts of the window, one a line.

@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::string> settingsFile;
     bool json = false;
     bool help = false;
+    bool version = false;
 };
 
 // Raised for bad options; the message names the option and the value.

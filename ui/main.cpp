@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <cstdio>
+#include <string_view>
 
 #include "controls/button/qt_colour.h"
 #include "controls/numeric/field_platform.h"
@@ -11,6 +12,20 @@
 #include "ui/window_font.h"
 
 int main(int argc, char** argv) {
+    // Answered before the toolkit starts, so that they work without a display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--version") {
+            std::puts("vetrana " VETRANA_VERSION);
+            return 0;
+        }
+        if (arg == "--help") {
+            std::puts("Usage: vetrana [--help | --version] [Qt options]\n"
+                      "Designs the coil of an LC circuit in a window; see vetrana(1).\n"
+                      "The same calculation without a window: vetrana-cli --help.");
+            return 0;
+        }
+    }
     vetrana::TApplication app(argc, argv);
     QApplication::setApplicationName("vetrana");
     // No display name: Qt would append " — Vetrana" to every window title, and

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# vetrana-cli's bash completion in a non-interactive bash.
+# Usage: completion_test.sh COMPLETION_SCRIPT
+set -uo pipefail
+source "$1"
+status=0
+complete_line() {  # the words of a command line, the last one being completed
+  COMP_WORDS=("$@")
+  COMP_CWORD=$(($# - 1))
+  COMP_LINE="$*"
+  COMPREPLY=()
+  _vetrana_cli
+  echo "${COMPREPLY[*]}"
+}
+expect() {
+  local want=$1
+  shift
+  local got
+  got=$(complete_line "$@")
+  if [ "$got" != "$want" ]; then
+    echo "'$*<Tab>' completes to '$got', expected '$want'" >&2
+    status=1
+  fi
+}
+expect "--lang" vetrana-cli --la
+expect "en de ru" vetrana-cli --lang ""
+expect "en de ru" vetrana-cli --lang=
+expect "ag" vetrana-cli --metal a
+expect "1 2 3 4" vetrana-cli --wire-kind ""
+expect "--wire --wire-multi --wire-kind" vetrana-cli --wire
+expect "" vetrana-cli --cap ""
+dir=$(mktemp -d)
+touch "$dir/CONTOUR.INI"
+expect "$dir/CONTOUR.INI" vetrana-cli --settings "$dir/CON"
+rm -rf "$dir"
+[ $status = 0 ] && echo "completion: every case completes as expected"
+exit $status
