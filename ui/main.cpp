@@ -20,9 +20,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (arg == "--help") {
-            std::puts("Usage: vetrana [--help | --version] [Qt options]\n"
-                      "Designs the coil of an LC circuit in a window; see vetrana(1).\n"
-                      "The same calculation without a window: vetrana-cli --help.");
+            std::puts(
+                "Usage: vetrana [--help | --version] [Qt options]\n"
+                "Designs the coil of an LC circuit in a window; see vetrana(1).\n"
+                "The same calculation without a window: vetrana-cli --help.");
             return 0;
         }
     }
