@@ -1,6 +1,8 @@
 // What one recalculation costs, label texts included, with the headless window.
 #include <benchmark/benchmark.h>
 
+#include "cli/options.h"
+#include "cli/run.h"
 #include "ui/headless/headless_designer.h"
 
 namespace {
@@ -47,6 +49,18 @@ void BM_StartUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUp);
+
+// vetrana-cli --cap 100 --sweep freq=7:7.3:10000 --csv, without the process.
+void BM_Sweep10000Rows(benchmark::State& state) {
+    const vetrana::cli::Options options =
+        vetrana::cli::ParseOptions({"--cap", "100", "--sweep", "freq=7:7.3:10000", "--csv"});
+    for (auto _ : state) {
+        const std::string csv =
+            vetrana::cli::RunReport(options, [](HeadlessDesigner& d) { d.Start(); });
+        benchmark::DoNotOptimize(csv.size());
+    }
+}
+BENCHMARK(BM_Sweep10000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

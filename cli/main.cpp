@@ -3,14 +3,42 @@
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/apply.h"
 #include "cli/options.h"
-#include "cli/report.h"
-#include "controls/numeric/text/text_number.h"
+#include "cli/run.h"
 #include "ui/settings/settings_file.h"
+
+namespace {
+
+// The settings file read as the window reads its own, or the reason it cannot be.
+std::optional<vetrana::LoadedSettings> ReadSettingsFile(const std::string& name, std::string& why) {
+    std::error_code ec;
+    const std::filesystem::path path(name);
+    const auto status = std::filesystem::status(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {  // a folder on the way is closed
+        why = "cannot be read: " + ec.message();
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        why = "is not a readable file";
+        return std::nullopt;
+    }
+    vetrana::LoadedSettings loaded = vetrana::LoadSettingsFile(path);
+    if (!loaded.unreadable.empty()) {
+        why = "cannot be read: " + loaded.unreadable;
+        return std::nullopt;
+    }
+    if (loaded.tooLarge) {
+        why = "is too large to be a settings file";
+        return std::nullopt;
+    }
+    return loaded;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -30,46 +58,27 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    vetrana::HeadlessDesigner designer;
+    std::optional<vetrana::LoadedSettings> settings;
+    char separator = '.';
     if (options.settingsFile) {
         // Reals in the file use the user's regional decimal separator, as the window reads them.
         std::setlocale(LC_NUMERIC, "");
-        const char separator = *std::localeconv()->decimal_point;
-        std::error_code ec;
-        const std::filesystem::path path(*options.settingsFile);
-        const auto status = std::filesystem::status(path, ec);
-        if (ec && ec != std::errc::no_such_file_or_directory) {  // a folder on the way is closed
-            std::fprintf(stderr, "vetrana-cli: --settings: '%s' cannot be read: %s\n",
-                         options.settingsFile->c_str(), ec.message().c_str());
+        separator = *std::localeconv()->decimal_point == ',' ? ',' : '.';
+        std::string why;
+        settings = ReadSettingsFile(*options.settingsFile, why);
+        if (!settings) {
+            std::fprintf(stderr, "vetrana-cli: --settings: '%s' %s\n",
+                         options.settingsFile->c_str(), why.c_str());
             return 2;
         }
-        if (!std::filesystem::is_regular_file(status)) {
-            std::fprintf(stderr, "vetrana-cli: --settings: '%s' is not a readable file\n",
-                         options.settingsFile->c_str());
-            return 2;
-        }
-        const vetrana::LoadedSettings loaded = vetrana::LoadSettingsFile(path);
-        if (!loaded.unreadable.empty()) {
-            std::fprintf(stderr, "vetrana-cli: --settings: '%s' cannot be read: %s\n",
-                         options.settingsFile->c_str(), loaded.unreadable.c_str());
-            return 2;
-        }
-        if (loaded.tooLarge) {
-            std::fprintf(stderr,
-                         "vetrana-cli: --settings: '%s' is too large to be a settings file\n",
-                         options.settingsFile->c_str());
-            return 2;
-        }
-        designer.Start([&](vetrana::TCalcState& s) {
-            return vetrana::ReadSettings(loaded.file, s, separator == ',' ? ',' : '.');
-        });
-    } else {
-        designer.Start();
     }
-    for (const auto& action : options.actions) vetrana::cli::Apply(designer, action);
-
     const std::string report =
-        options.json ? vetrana::cli::JsonReport(designer) : vetrana::cli::TextReport(designer);
+        vetrana::cli::RunReport(options, [&](vetrana::HeadlessDesigner& designer) {
+            if (!settings) return designer.Start();
+            designer.Start([&](vetrana::TCalcState& s) {
+                return vetrana::ReadSettings(settings->file, s, separator);
+            });
+        });
     std::fputs(report.c_str(), stdout);
     return 0;
 }

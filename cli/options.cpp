@@ -1,6 +1,10 @@
 #include "cli/options.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
+
+#include "ui/texts/report.h"
 
 #include "controls/numeric/text/text_number.h"
 
@@ -22,6 +26,13 @@ constexpr FieldOption kFieldOptions[] = {
     {"--wire-multi", Field::DWM},
 };
 
+// The value options by their names without dashes: what --sweep may vary.
+const FieldOption* FindFieldOption(std::string_view nameWithoutDashes) {
+    for (const FieldOption& o : kFieldOptions)
+        if (o.name.substr(2) == nameWithoutDashes) return &o;
+    return nullptr;
+}
+
 UsageError Bad(std::string_view option, std::string_view value, std::string_view why) {
     return UsageError{std::string(option) + ": '" + std::string(value) + "' " + std::string(why)};
 }
@@ -36,10 +47,87 @@ int Choose(std::string_view option, std::string_view value,
     throw Bad(option, value, why);
 }
 
+// A number as the field reads it; a refused one is a usage error.
+double ReadNumber(std::string_view option, const std::string& text) {
+    try {
+        if (const auto v = TCStr::TryStrToReal(text)) return *v;
+    } catch (const FloatOverflowError&) {
+        throw Bad(option, text, "is beyond the range of a double (floating point overflow)");
+    }
+    throw Bad(option, text, "is not a number");
+}
+
+Sweep ParseSweep(const std::string& spec) {
+    const auto eq = spec.find('=');
+    const auto colon1 = spec.find(':', eq == std::string::npos ? 0 : eq);
+    const auto colon2 = colon1 == std::string::npos ? colon1 : spec.find(':', colon1 + 1);
+    if (eq == std::string::npos || colon2 == std::string::npos)
+        throw Bad("--sweep", spec, "is not OPTION=FROM:TO:STEPS");
+    Sweep sweep;
+    sweep.option = spec.substr(0, eq);
+    const FieldOption* option = FindFieldOption(sweep.option);
+    if (!option)
+        throw Bad("--sweep", sweep.option,
+                  "is not a value option (freq, wavelength, period, cap, ind, coil-diameter, "
+                  "wire, length, former, winding-length, wire-multi)");
+    sweep.field = option->field;
+    sweep.from = ReadNumber("--sweep", spec.substr(eq + 1, colon1 - eq - 1));
+    sweep.to = ReadNumber("--sweep", spec.substr(colon1 + 1, colon2 - colon1 - 1));
+    const std::string steps = spec.substr(colon2 + 1);
+    const auto count = TryIntFromText(steps);
+    if (!count || steps.empty() || steps.find_first_not_of("0123456789") != std::string::npos ||
+        *count < 1)
+        throw Bad("--sweep", steps, "is not a number of steps (1 or more)");
+    sweep.steps = *count;
+    return sweep;
+}
+
+std::vector<std::string> ParseColumns(const std::string& list) {
+    std::vector<std::string> columns;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const auto comma = std::min(list.find(',', start), list.size());
+        columns.push_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return columns;
+}
+
+// What only the options together can say is wrong.
+void CheckCombination(Options& options, bool logarithmic) {
+    if (logarithmic && !options.sweep) throw UsageError{"--log-sweep: needs --sweep"};
+    if (options.sweep) {
+        options.sweep->logarithmic = logarithmic;
+        if (logarithmic && !(options.sweep->from > 0 && options.sweep->to > 0))
+            throw UsageError{"--log-sweep: FROM and TO must both be above 0"};
+    }
+    if (options.json && (options.csv || !options.columns.empty()))
+        throw UsageError{"--json: cannot be combined with --csv or --columns"};
+    for (const std::string& column : options.columns) {
+        const bool swept = options.sweep && column == options.sweep->option;
+        if (!swept && !FindReportColumn(column))
+            throw Bad("--columns", column, "is not a JSON name of a number (see --help)");
+    }
+    if (!options.columns.empty()) options.csv = true;
+}
+
 }  // namespace
+
+std::vector<double> Sweep::Values() const {
+    std::vector<double> values;
+    values.reserve(static_cast<std::size_t>(steps));
+    for (int i = 0; i < steps; ++i) {
+        const long double t = steps == 1 ? 0.0L : static_cast<long double>(i) / (steps - 1);
+        const long double v = logarithmic ? from * std::pow(static_cast<long double>(to) / from, t)
+                                          : from + (static_cast<long double>(to) - from) * t;
+        values.push_back(i == steps - 1 ? to : static_cast<double>(v));
+    }
+    return values;
+}
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options options;
+    bool logarithmic = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string name = arg;
@@ -66,6 +154,16 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (name == "--json") {
             noValue();
             options.json = true;
+        } else if (name == "--csv") {
+            noValue();
+            options.csv = true;
+        } else if (name == "--sweep") {
+            options.sweep = ParseSweep(takeValue());
+        } else if (name == "--log-sweep") {
+            noValue();
+            logarithmic = true;
+        } else if (name == "--columns") {
+            options.columns = ParseColumns(takeValue());
         } else if (name == "--khz" || name == "--mhz") {
             noValue();
             options.actions.push_back({Action::Kind::Unit, Field::Fr, {}, name == "--khz"});
@@ -105,6 +203,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.actions.push_back({Action::Kind::EnterField, match->field, text, 0});
         }
     }
+    CheckCombination(options, logarithmic);
     return options;
 }
 
@@ -140,14 +239,34 @@ Multi-layer coil:
 Output:
   --lang en|de|ru      language of the result texts
   --json               print every value of the calculation as JSON
+  --csv                print a header line and a line of numbers per run
+  --columns A,B,...    the CSV columns by their JSON names (Fr, CC, LC, turns1,
+                       Q1, WireLenMulti, ...; with a sweep also the swept option);
+                       implies --csv
   --settings FILE      read this settings file (CONTOUR.INI) at start-up, as the
                        window reads its own; the file is never written
   --help               show this text
   --version            show the version
+Sweeps:
+  --sweep OPTION=FROM:TO:STEPS
+                       run everything once for each of STEPS values of a value
+                       option, named without its dashes (freq, cap, length, ...),
+                       from FROM to TO inclusive, each typed after every other
+                       option; text, JSON (an array) or CSV as chosen
+  --log-sweep          space the sweep's values logarithmically (FROM, TO > 0)
 
 Without --json the first line shows the five circuit values as the fields
 show them, then come the ten result texts of the window, one a line.
 Exit status: 0 on success, 2 for a bad option or value (message on stderr).
+
+Examples:
+  The worked example, close-wound copper wire on a 10 mm former:
+    vetrana-cli --freq 3.65 --cap 100 --coil-diameter 10 --wire 0.5 --length 0 --metal cu
+  The turns and Q of that coil with 100 pF over the 40 m band, as CSV:
+    vetrana-cli --cap 100 --coil-diameter 10 --wire 0.5 --metal cu \
+        --sweep freq=7:7.2:5 --columns freq,LC,turns1,Q1
+  C from 10 to 1000 pF in logarithmic steps at 3.65 MHz:
+    vetrana-cli --freq 3.65 --sweep cap=10:1000:5 --log-sweep --csv
 )";
 }
 

@@ -17,10 +17,27 @@ struct Action {
     int choice = 0;                   // Unit: 1 kHz, 0 MHz; Metal 1/2; WireKind 1..4; Language 0..2
 };
 
+// --sweep OPTION=FROM:TO:STEPS: the whole run once for each of STEPS values of
+// one field, the value typed after every other option.
+struct Sweep {
+    std::string option;  // the option's name without its dashes, e.g. "freq"
+    Field field = Field::Fr;
+    double from = 0;
+    double to = 0;
+    int steps = 1;
+    bool logarithmic = false;  // --log-sweep
+
+    // The values in order, FROM and TO included.
+    std::vector<double> Values() const;
+};
+
 struct Options {
     std::vector<Action> actions;
     std::optional<std::string> settingsFile;
+    std::optional<Sweep> sweep;
+    std::vector<std::string> columns;  // --columns, by their JSON names; empty: the default ones
     bool json = false;
+    bool csv = false;
     bool help = false;
     bool version = false;
 };

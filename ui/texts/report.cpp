@@ -104,18 +104,30 @@ constexpr std::size_t kStateColumns = 28;
 
 }  // namespace
 
+// Both with a point whatever the locale: JSON and CSV have no decimal comma.
 std::string ExactNumber(double v) {
     if (!std::isfinite(v)) return "null";
-    // Shortest-exact digits with a point whatever the locale: JSON and CSV have no decimal comma.
     char buffer[40];
     const auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 17);
     return std::string(buffer, ec == std::errc() ? end : buffer);
 }
 
+std::string ShortestNumber(double v) {
+    if (!std::isfinite(v)) return "";
+    char buffer[40];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
 std::string ColumnValue(const ReportColumn& column, const TCalcState& s, const CoilResults& r) {
     const double v = column.value(s, r);
     return column.integer ? std::to_string(static_cast<long long>(v)) : ExactNumber(v);
+}
+
+std::string CsvValue(const ReportColumn& column, const TCalcState& s, const CoilResults& r) {
+    const double v = column.value(s, r);
+    return column.integer ? std::to_string(static_cast<long long>(v)) : ShortestNumber(v);
 }
 
 const std::vector<ReportColumn>& ReportColumns() {
@@ -178,7 +190,7 @@ std::string CsvRow(const std::vector<const ReportColumn*>& columns, const TCalcS
                    const CoilResults& r) {
     std::string out;
     for (std::size_t i = 0; i < columns.size(); ++i)
-        out += (i == 0 ? "" : ",") + ColumnValue(*columns[i], s, r);
+        out += (i == 0 ? "" : ",") + CsvValue(*columns[i], s, r);
     return out + "\n";
 }
 

@@ -37,9 +37,13 @@ const std::vector<ReportColumn>& ReportColumns();
 // The column of that JSON name; nullptr when there is none.
 const ReportColumn* FindReportColumn(std::string_view name);
 
-// A number for machine-readable output: shortest exact digits, always with a point.
+// A number as JSON shows it: 17 significant digits, always with a point.
 std::string ExactNumber(double value);
+// A number as CSV shows it: the shortest digits that read back as the same
+// double, always with a point.
+std::string ShortestNumber(double value);
 std::string ColumnValue(const ReportColumn& column, const TCalcState& s, const CoilResults& r);
+std::string CsvValue(const ReportColumn& column, const TCalcState& s, const CoilResults& r);
 // One CSV line of the names, or of the values.
 std::string CsvHeader(const std::vector<const ReportColumn*>& columns);
 std::string CsvRow(const std::vector<const ReportColumn*>& columns, const TCalcState& s,

@@ -1,0 +1,17 @@
+// One invocation of vetrana-cli, from checked options to what it prints.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "cli/options.h"
+#include "ui/headless/headless_designer.h"
+
+namespace vetrana::cli {
+
+// What the options print on standard output. `start` brings each fresh designer
+// up as the window starts (with the settings file, when one was given); a sweep
+// runs the whole sequence once for each of its values.
+std::string RunReport(const Options& options, const std::function<void(HeadlessDesigner&)>& start);
+
+}  // namespace vetrana::cli
