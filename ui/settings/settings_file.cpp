@@ -13,6 +13,7 @@
 
 #include "calc/selections.h"
 #include "controls/numeric/text/text_number.h"
+#include "ui/settings/atomic_file.h"
 
 #if !defined(_WIN32)
 #include <fcntl.h>
@@ -73,32 +74,6 @@ double ReadReal(const IniFile& file, const SettingsKey& key, char separator) {
     const double stored = value.value_or(key.defaultValue);
     return key.scale == 1 ? stored
                           : static_cast<double>(static_cast<long double>(stored) / key.scale);
-}
-
-// Temporaries of saves that a crash or a kill interrupted, left for an hour at least
-// so that a save of another instance running now is never disturbed.
-void RemoveStaleTemporaries(const std::filesystem::path& folder) {
-    std::error_code ec;
-    const std::string prefix = std::string(".") + kSettingsFileName + ".";
-    const auto now = std::filesystem::file_time_type::clock::now();
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0 || name.size() != prefix.size() + 6) continue;
-        const auto written = entry.last_write_time(ec);
-        if (!ec && now - written > std::chrono::hours(1)) std::filesystem::remove(entry.path(), ec);
-    }
-}
-
-// The file a chain of symbolic links ends at (the path itself when it is none):
-// a dotfile manager's link keeps pointing at the file that holds the settings.
-std::filesystem::path ResolveLinks(std::filesystem::path path) {
-    std::error_code ec;
-    for (int depth = 0; depth < 40 && std::filesystem::is_symlink(path, ec); ++depth) {
-        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
-        if (ec) break;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return path;
 }
 
 std::string WriteErrorMessage(const std::string& reason) {
@@ -233,72 +208,19 @@ LoadedSettings LoadSettingsFile(const std::filesystem::path& path) {
 }
 
 void SaveSettingsFile(const std::filesystem::path& link, const std::string& text) {
-    std::error_code ec;
     const std::filesystem::path path = ResolveLinks(link);
-    const std::filesystem::path folder = path.parent_path();
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
-        if (ec)
-            throw SettingsWriteError(
-                WriteErrorMessage(ec.message() + " (" + folder.string() + ")"));
-    }
     // A file too large to be ours is kept aside rather than overwritten.
+    std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > kMaxSettingsFileSize) {
         std::filesystem::rename(path, path.string() + ".too-large", ec);
         if (ec) throw SettingsWriteError(WriteErrorMessage(ec.message()));
     }
-#if defined(_WIN32)
-    const std::filesystem::path temporary = path.string() + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) throw SettingsWriteError(WriteErrorMessage("the file could not be written"));
+    try {
+        AtomicWriteFile(path, text);
+    } catch (const FileWriteError& e) {
+        throw SettingsWriteError(WriteErrorMessage(e.what()));
     }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary);
-        throw SettingsWriteError(WriteErrorMessage(ec.message()));
-    }
-#else
-    std::string pattern = (folder.empty() ? std::string(".") : folder.string()) + "/." +
-                          kSettingsFileName + ".XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-        throw SettingsWriteError(WriteErrorMessage(std::strerror(errno) + std::string(" (") +
-                                                   (folder.empty() ? "." : folder.string()) + ")"));
-    }
-    auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(pattern.c_str());
-        throw SettingsWriteError(WriteErrorMessage(std::strerror(error)));
-    };
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    // The new file keeps the old one's permissions.
-    struct stat old {};
-    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    if (::fsync(fd) != 0) fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(pattern.c_str());
-        throw SettingsWriteError(WriteErrorMessage(std::strerror(error)));
-    }
-    if (::rename(pattern.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(pattern.c_str());
-        throw SettingsWriteError(WriteErrorMessage(std::strerror(error)));
-    }
-    RemoveStaleTemporaries(folder.empty() ? std::filesystem::path(".") : folder);
-#endif
 }
 
 }  // namespace vetrana
