@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <algorithm>
 #include <optional>
 
@@ -22,6 +23,7 @@
 #include "ui/help_window.h"
 #include "ui/open_link.h"
 #include "ui/settings/settings_file.h"
+#include "ui/texts/added_texts.h"
 #include "ui/texts/result_presenter.h"
 #include "ui/virtual_key.h"
 #include "ui/widget_text.h"
@@ -60,6 +62,7 @@ std::optional<Field> FieldCaptionedBy(Component c) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), calculator_(*this, *this) {
     BuildLayout();
+    BuildReportActions();
     BuildFields();
     WireEvents();
     FormCreate();
@@ -77,6 +80,9 @@ void TForm1::FormCreate() {
         // Opened for this step only.
         const LoadedSettings loaded = LoadSettingsFile(SettingsPath().toStdString());
         const WindowPosition position = ReadSettings(loaded.file, s, DecimalSeparator());
+        // A key of our own, in a section of its own: older files simply lack it.
+        reportFolder_ = QString::fromStdString(
+            loaded.file.ReadString(kReportFolderSection, kReportFolderKey).value_or(""));
         move(position.x, position.y);
         // A window restored entirely off every screen (a monitor since removed)
         // would be unreachable: it comes back to the top-left corner.
@@ -96,20 +102,24 @@ bool TForm1::FormClose() {
     // Read afresh, so that what others wrote into the file meanwhile stays.
     LoadedSettings loaded = LoadSettingsFile(path);
     WriteSettings(loaded.file, state(), WindowPosition{pos().x(), pos().y()}, DecimalSeparator());
+    if (!reportFolder_.isEmpty())
+        loaded.file.WriteString(kReportFolderSection, kReportFolderKey,
+                                reportFolder_.toStdString());
     try {
         SaveSettingsFile(path, loaded.file.Text());
         return true;
     } catch (const SettingsWriteError& e) {
         const QString message = QString::fromUtf8(e.what());
         if (CloseAfterFailedSave) return CloseAfterFailedSave(message);
+        const int language = state().Language;
+        const auto text = [language](AddedText t) { return FromUtf8(TextOf(t, language)); };
         QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("Unable to write to %1").arg(kSettingsFileName),
+                        text(AddedText::SettingsUnwritable).arg(kSettingsFileName),
                         QMessageBox::NoButton, this);
-        box.setInformativeText(message + tr("\n\nThe window positions, the language and the last "
-                                            "inputs would not be kept for the next start."));
+        box.setInformativeText(message + "\n\n" + text(AddedText::SettingsWouldBeLost));
         QPushButton* close =
-            box.addButton(tr("Close without saving"), QMessageBox::DestructiveRole);
-        QPushButton* keep = box.addButton(tr("Keep the window open"), QMessageBox::RejectRole);
+            box.addButton(text(AddedText::CloseWithoutSaving), QMessageBox::DestructiveRole);
+        QPushButton* keep = box.addButton(text(AddedText::KeepWindowOpen), QMessageBox::RejectRole);
         box.setDefaultButton(keep);
         box.exec();
         return box.clickedButton() == close;
@@ -266,6 +276,7 @@ QLabel* TForm1::ResultLabelWidget(ResultLabel label) const {
 void TForm1::ShowResults(const TCalcState& state, const CoilResults& results) {
     ++recalculations_;
     ApplyLanguageTexts(state.Language, *this);
+    ApplyAddedTexts(state.Language);
     const ResultPresentation shown = PresentResults(state, results);
     for (ResultLabel label : kResultUpdateOrder) {
         // A label left alone when its text did not change at all.

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "calc/calculator.h"
 #include "calc/field_binding.h"
@@ -19,6 +20,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QToolButton;
+class QTranslator;
 
 namespace vetrana {
 
@@ -51,6 +53,19 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     // Asked when the settings could not be written on closing, with the message;
     // true closes the window all the same. The default asks the user.
     std::function<bool(const QString& message)> CloseAfterFailedSave;
+    // Chooses the file a report is saved to, starting in `folder`; empty: cancelled.
+    // The default asks with the platform's file dialog.
+    std::function<QString(const QString& folder)> ChooseReportFile;
+
+    // The reports of the context menu: the text vetrana-cli prints for this state,
+    // the same as JSON, and the report saved as text, JSON or CSV by its extension.
+    std::string TextReportNow() const;
+    std::string JsonReportNow() const;
+    void CopyResults();
+    void CopyJson();
+    void SaveReport();
+    // Where the last report was saved (kept in the settings file).
+    const QString& ReportFolder() const { return reportFolder_; }
 
     // The handlers of the window's own controls (the fields run the core's handlers).
     void SpeedButton3Click();
@@ -89,6 +104,7 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     // The window's own key handler: a key that reaches the window itself (no
     // control has the focus) shows its virtual-key code in the frequency heading.
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -100,6 +116,12 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     // Writes the settings; false when they could not be written and the window stays open.
     bool FormClose();
     void FitLabel(QLabel* label);
+    void BuildReportActions();
+    // Our own texts and Qt's translations in the state's language.
+    void ApplyAddedTexts(int language);
+    QString AskReportFile(const QString& folder);
+    void ShowContextMenu(const QPoint& globalPos);
+    std::array<std::string, 5> CircuitTexts() const;
     void SetLabelAccessibleName(QLabel* label, Component c, const QString& caption);
 
     std::array<TInVar*, kFieldCount> fields_{};
@@ -115,6 +137,12 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     ClickLabel* image4_ = nullptr;
     ClickLabel* label13_ = nullptr;
     QAction* actionHelp_ = nullptr;
+    QAction* actionCopyResults_ = nullptr;
+    QAction* actionCopyJson_ = nullptr;
+    QAction* actionSaveReport_ = nullptr;
+    std::unique_ptr<QTranslator> qtTranslator_;
+    int addedTextsLanguage_ = -1;
+    QString reportFolder_;
     int recalculations_ = 0;
     bool shown_ = false;
     Calculator calculator_;  // last: the widgets above must exist before it runs

@@ -47,9 +47,31 @@ void ReportError(const QString& message) {
     // Shown after the event that failed has been handled, so no focus change or
     // half-finished commit is interrupted by a modal box.
     QTimer::singleShot(0, qApp, [message] {
-        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+        QWidget* window = QApplication::activeWindow();
+        QMessageBox::critical(window, window ? window->windowTitle() : QStringLiteral("Vetrana"),
                               message);
     });
+}
+
+namespace {
+
+std::function<QString(const QString&)>& OverflowText() {
+    static std::function<QString(const QString&)> text;
+    return text;
+}
+
+}  // namespace
+
+QString OverflowReport(const QString& typed) {
+    if (OverflowText()) return OverflowText()(typed);
+    return QStringLiteral(
+               "Floating point overflow: \"%1\" is beyond the range of numbers this "
+               "field can hold. The value was not changed.")
+        .arg(typed);
+}
+
+void SetOverflowReportText(std::function<QString(const QString& typed)> text) {
+    OverflowText() = std::move(text);
 }
 
 void SetErrorReportHandler(std::function<void(const QString&)> handler) {

@@ -24,6 +24,11 @@ void ReportError(const QString& message);
 // Tests read the message instead of seeing a box; an empty handler restores the box.
 void SetErrorReportHandler(std::function<void(const QString&)> handler);
 
+// The report of a typed number beyond the double range, in the window's
+// language once the window has set its text; English until then.
+QString OverflowReport(const QString& typed);
+void SetOverflowReportText(std::function<QString(const QString& typed)> text);
+
 // The application object: an exception that escapes an event handler is
 // reported by ReportError instead of ending the program.
 class TApplication : public QApplication {

@@ -232,9 +232,7 @@ bool TInVar::CommitReportingOverflow() {
         return true;
     } catch (const FloatOverflowError&) {
         enterStopped_ = true;
-        ReportError(tr("Floating point overflow: \"%1\" is beyond the range of numbers this field "
-                       "can hold. The value was not changed.")
-                        .arg(currentText()));
+        ReportError(OverflowReport(currentText()));
         return false;
     }
 }

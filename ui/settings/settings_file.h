@@ -19,6 +19,11 @@ inline constexpr const char* kSettingsFileName = "CONTOUR.INI";
 // A larger file is not read (nothing in it is ours); it is kept aside at the next save.
 inline constexpr std::uintmax_t kMaxSettingsFileSize = 4u << 20;
 
+// Where the last report was saved: beyond the sixteen keys, in a section that
+// other programs reading the file do not look into.
+inline constexpr const char* kReportFolderSection = "Vetrana";
+inline constexpr const char* kReportFolderKey = "Report folder";
+
 struct WindowPosition {
     int x = 1;
     int y = 1;

@@ -17,11 +17,11 @@ enum class AddedText {
     FilterJson,
     FilterCsv,
     SaveReportFailed,
-    SettingsUnwritable,      // %1: the file's name
+    SettingsUnwritable,  // %1: the file's name
     SettingsWouldBeLost,
     CloseWithoutSaving,
     KeepWindowOpen,
-    FloatingPointOverflow,   // %1: the typed text
+    FloatingPointOverflow,  // %1: the typed text
 };
 
 std::string_view TextOf(AddedText text, int language);

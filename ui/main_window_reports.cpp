@@ -1,0 +1,167 @@
+// The main window's context menu: the reports copied and saved, and the texts
+// the program adds beyond the language tables, in the current language.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QTranslator>
+
+#include "controls/numeric/field_platform.h"
+#include "controls/numeric/in_var.h"
+#include "ui/main_window.h"
+#include "ui/settings/atomic_file.h"
+#include "ui/texts/added_texts.h"
+#include "ui/texts/report.h"
+#include "ui/widget_text.h"
+
+namespace vetrana {
+
+namespace {
+
+QString Added(AddedText text, int language) {
+    return FromUtf8(TextOf(text, language));
+}
+
+// The whole-table CSV of a saved report: every number column, one row.
+std::string CsvReport(const TCalcState& s, const CoilResults& r) {
+    std::vector<const ReportColumn*> columns;
+    for (const ReportColumn& c : ReportColumns()) columns.push_back(&c);
+    return CsvHeader(columns) + CsvRow(columns, s, r);
+}
+
+}  // namespace
+
+void TForm1::BuildReportActions() {
+    const auto add = [this](const QKeySequence& keys, void (TForm1::*slot)()) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    // Ctrl+C, Ctrl+X and Ctrl+V stay with the fields, as in any text field.
+    actionCopyResults_ = add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::CopyResults);
+    actionCopyJson_ = add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &TForm1::CopyJson);
+    actionSaveReport_ = add(QKeySequence::Save, &TForm1::SaveReport);
+    actionCopyResults_->setObjectName("ActionCopyResults");
+    actionCopyJson_->setObjectName("ActionCopyJson");
+    actionSaveReport_->setObjectName("ActionSaveReport");
+}
+
+void TForm1::ApplyAddedTexts(int language) {
+    if (language == addedTextsLanguage_) return;
+    addedTextsLanguage_ = language;
+    actionCopyResults_->setText(Added(AddedText::MenuCopyResults, language));
+    actionCopyJson_->setText(Added(AddedText::MenuCopyJson, language));
+    actionSaveReport_->setText(Added(AddedText::MenuSaveReport, language));
+    SetOverflowReportText([language](const QString& typed) {
+        return Added(AddedText::FloatingPointOverflow, language).arg(typed);
+    });
+    // Qt's standard dialogs (the file dialog, message box buttons) in the same language.
+    if (qtTranslator_) QCoreApplication::removeTranslator(qtTranslator_.get());
+    qtTranslator_.reset();
+    const QString code = FromUtf8(LanguageCode(language));
+    if (code == "en") return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        qtTranslator_ = std::move(translator);
+    }
+}
+
+std::string TForm1::TextReportNow() const {
+    return TextReport(ReportInputs{state(), calculator_.results(), CircuitTexts(),
+                                   speedButton3_->text().toStdString()});
+}
+
+std::string TForm1::JsonReportNow() const {
+    return JsonReport(ReportInputs{state(), calculator_.results(), CircuitTexts(),
+                                   speedButton3_->text().toStdString()});
+}
+
+std::array<std::string, 5> TForm1::CircuitTexts() const {
+    // The fields show the user's decimal separator; reports always have a point.
+    std::array<std::string, 5> texts;
+    const Field fields[] = {Field::Fr, Field::WL, Field::P, Field::CC, Field::LC};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        QString text = FieldWidget(fields[i])->currentText();
+        text.replace(QChar(DecimalSeparator()), QChar('.'));
+        texts[i] = text.toStdString();
+    }
+    return texts;
+}
+
+void TForm1::CopyResults() {
+    QApplication::clipboard()->setText(QString::fromStdString(TextReportNow()));
+}
+
+void TForm1::CopyJson() {
+    QApplication::clipboard()->setText(QString::fromStdString(JsonReportNow()));
+}
+
+QString TForm1::AskReportFile(const QString& folder) {
+    const int language = state().Language;
+    const QString text = Added(AddedText::FilterText, language);
+    const QString json = Added(AddedText::FilterJson, language);
+    const QString csv = Added(AddedText::FilterCsv, language);
+    QFileDialog dialog(this, Added(AddedText::SaveReportTitle, language), folder,
+                       text + ";;" + json + ";;" + csv);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile("coil-report.txt");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    QString file = dialog.selectedFiles().front();
+    // A name without an extension takes the chosen kind's.
+    if (QFileInfo(file).suffix().isEmpty()) {
+        const QString filter = dialog.selectedNameFilter();
+        file += filter == json ? ".json" : filter == csv ? ".csv" : ".txt";
+    }
+    return file;
+}
+
+void TForm1::SaveReport() {
+    const QString folder = reportFolder_.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : reportFolder_;
+    const QString file = ChooseReportFile ? ChooseReportFile(folder) : AskReportFile(folder);
+    if (file.isEmpty()) return;
+    reportFolder_ = QFileInfo(file).absolutePath();
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    const std::string report = suffix == "json"  ? JsonReportNow()
+                               : suffix == "csv" ? CsvReport(state(), calculator_.results())
+                                                 : TextReportNow();
+    try {
+        AtomicWriteFile(file.toStdString(), report);
+    } catch (const FileWriteError& e) {
+        // Written beside the old file and renamed over it: a failure loses nothing.
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        Added(AddedText::SaveReportFailed, state().Language), QMessageBox::Ok,
+                        this);
+        box.setInformativeText(file + ": " + QString::fromUtf8(e.what()));
+        box.exec();
+    }
+}
+
+void TForm1::ShowContextMenu(const QPoint& globalPos) {
+    QMenu menu(this);
+    menu.setObjectName("ContextMenu");
+    menu.addAction(actionCopyResults_);
+    menu.addAction(actionCopyJson_);
+    menu.addAction(actionSaveReport_);
+    menu.exec(globalPos);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    // Right clicks on the background, the panels and the labels arrive here;
+    // the fields keep their own text menus.
+    ShowContextMenu(event->globalPos());
+}
+
+}  // namespace vetrana
