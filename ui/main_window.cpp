@@ -232,6 +232,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     }
     const int code = VirtualKeyCode(event->key(), event->modifiers() & Qt::KeypadModifier);
     static_cast<QLabel*>(ComponentWidget(Component::StaticText1))->setText(QString::number(code));
+    // The menu key, with no field focused, also opens the window's menu.
+    if (event->key() == Qt::Key_Menu) ShowContextMenu(mapToGlobal(rect().center()));
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -1,0 +1,248 @@
+// The reports that leave the window: the context menu driven with real clicks,
+// the clipboard, saved files, and the added texts in three languages.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "cli/report.h"
+#include "controls/numeric/field_platform.h"
+#include "controls/numeric/in_var.h"
+#include "ui/headless/headless_designer.h"
+#include "ui/main_window.h"
+
+namespace vetrana {
+namespace {
+
+class ReportsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ASSERT_TRUE(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTRY_VERIFY(form->FieldWidget(Field::Fr)->Entered());
+        headless.Start();
+    }
+    void TearDown() override {
+        form->CloseAfterFailedSave = [](const QString&) { return true; };
+        form.reset();
+    }
+    // The same typing and Enter in the window and in the headless designer.
+    void Enter(Field f, const QString& text) {
+        TInVar* field = form->FieldWidget(f);
+        field->setFocus(Qt::MouseFocusReason);
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+        headless.Enter(f, text.toStdString());
+    }
+    void ChooseLanguage(int language) {
+        for (int i = 0; i < 3 && form->state().Language != language; ++i)
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                              form->LanguageButton()->geometry().center());
+        headless.ChooseLanguage(language);
+        ASSERT_EQ(form->state().Language, language);
+    }
+    // A right click at `at` in the window, then a click on the menu's entry number `entry`.
+    void ChooseFromContextMenu(QPoint at, int entry) {
+        bool chose = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            ASSERT_GT(menu->actions().size(), entry);
+            QAction* action = menu->actions().at(entry);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            chose = true;
+        });
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
+        QTRY_VERIFY(chose);
+    }
+    // Runs `inside` while the modal window that `open` shows is up.
+    void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside) {
+        bool ran = false;
+        QTimer::singleShot(50, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            inside(modal);
+            ran = true;
+            modal->close();
+        });
+        open();
+        EXPECT_TRUE(ran);
+    }
+
+    QTemporaryDir config;
+    std::unique_ptr<TForm1> form;
+    HeadlessDesigner headless;
+};
+
+TEST_F(ReportsTest, CopyResultsGivesTheCliReportInEveryLanguage) {
+    Enter(Field::Fr, "3.65");
+    Enter(Field::CC, "100");
+    Enter(Field::DW, "0.5");
+    // The single-layer panel's background, a result label, the window's background.
+    QLabel* label = form->ResultLabelWidget(ResultLabel::Label11);
+    const QPoint places[] = {QPoint(5, 350), label->mapTo(form.get(), QPoint(5, 5)),
+                             QPoint(300, 20)};
+    for (int language : {0, 1, 2}) {
+        ChooseLanguage(language);
+        QApplication::clipboard()->clear();
+        ChooseFromContextMenu(places[language], 0);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), cli::TextReport(headless))
+            << language;
+    }
+    ChooseFromContextMenu(QPoint(245, 350), 1);  // the multi-layer panel
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), cli::JsonReport(headless));
+}
+
+TEST_F(ReportsTest, TheMenuSpeaksTheLanguageAndTheMenuKeyOpensIt) {
+    const char* expected[][3] = {
+        {"Copy results", "Copy as JSON", "Save report…"},
+        {"Ergebnisse kopieren", "Als JSON kopieren", "Bericht speichern…"},
+        {"Копировать результаты", "Копировать как JSON", "Сохранить отчёт…"},
+    };
+    for (int language : {0, 1, 2}) {
+        ChooseLanguage(language);
+        form->setFocus();  // no field has the focus: the menu key reaches the window
+        bool seen = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            ASSERT_EQ(menu->actions().size(), 3);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(menu->actions().at(i)->text().toStdString(), expected[language][i]);
+            seen = true;
+            menu->close();
+        });
+        QTest::keyClick(form.get(), Qt::Key_Menu);
+        QTRY_VERIFY(seen);
+    }
+}
+
+TEST_F(ReportsTest, SavedReportsReadBackInEachFormat) {
+    Enter(Field::Fr, "7.1");
+    QTemporaryDir folder;
+    const struct {
+        const char* name;
+        std::string expected;
+    } files[] = {
+        {"coil.txt", cli::TextReport(headless)},
+        {"coil.json", cli::JsonReport(headless)},
+        {"coil.csv", ""},
+    };
+    for (const auto& f : files) {
+        const QString path = folder.path() + "/" + f.name;
+        form->ChooseReportFile = [&](const QString&) { return path; };
+        form->SaveReport();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << f.name;
+        const std::string saved = file.readAll().toStdString();
+        if (!f.expected.empty()) {
+            EXPECT_EQ(saved, f.expected) << f.name;
+        } else {
+            // One header line and one row, numbers with a point.
+            const QStringList lines = QString::fromStdString(saved).split('\n', Qt::SkipEmptyParts);
+            ASSERT_EQ(lines.size(), 2);
+            EXPECT_TRUE(lines[0].startsWith("Fr,FrScale,WL,P,CC,LC,"));
+            EXPECT_TRUE(lines[1].startsWith("7.1,1,"));
+        }
+    }
+    EXPECT_EQ(form->ReportFolder(), folder.path());
+    // The folder is remembered in the settings file, under a key of our own.
+    ASSERT_TRUE(form->close());
+    QFile settings(config.path() + "/vetrana/CONTOUR.INI");
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        settings.readAll().contains(("[Vetrana]\nReport folder=" + folder.path()).toUtf8()));
+}
+
+TEST_F(ReportsTest, AFailingSaveSaysWhyAndKeepsTheOldFile) {
+    QTemporaryDir folder;
+    // A file where the folder should be: nothing can be written there, also as root.
+    QFile blocker(folder.path() + "/not-a-folder");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    form->ChooseReportFile = [&](const QString&) {
+        return folder.path() + "/not-a-folder/coil.txt";
+    };
+    WithModal([&] { form->SaveReport(); },
+              [&](QWidget* modal) {
+                  auto* box = qobject_cast<QMessageBox*>(modal);
+                  ASSERT_NE(box, nullptr);
+                  EXPECT_EQ(box->text(), "The report could not be saved.");
+                  EXPECT_TRUE(box->informativeText().contains("not-a-folder"));
+                  EXPECT_TRUE(box->informativeText().contains("Not a directory") ||
+                              box->informativeText().contains("File exists"))
+                      << box->informativeText().toStdString();
+              });
+    QFile same(folder.path() + "/not-a-folder");
+    EXPECT_EQ(same.size(), 0);
+}
+
+TEST_F(ReportsTest, TheFailedSaveQuestionAndQtsButtonsSpeakTheLanguage) {
+    const struct {
+        int language;
+        const char* question;
+        const char* close;
+        const char* keep;
+        const char* yes;  // Qt's own standard button, through Qt's translations
+    } cases[] = {
+        {1, "CONTOUR.INI kann nicht geschrieben werden", "Ohne Speichern schließen",
+         "Fenster offen lassen", "&Ja"},
+        {2, "Не удаётся записать CONTOUR.INI", "Закрыть без сохранения", "Оставить окно открытым",
+         "&Да"},
+    };
+    QDir(config.path() + "/vetrana").removeRecursively();
+    QFile blocker(config.path() + "/vetrana");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (const auto& c : cases) {
+        ChooseLanguage(c.language);
+        WithModal([&] { EXPECT_FALSE(form->close()); },
+                  [&](QWidget* modal) {
+                      auto* box = qobject_cast<QMessageBox*>(modal);
+                      ASSERT_NE(box, nullptr);
+                      EXPECT_EQ(box->text().toStdString(), c.question);
+                      QStringList buttons;
+                      for (QAbstractButton* b : box->buttons()) buttons << b->text();
+                      EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.close)));
+                      EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.keep)));
+                  });
+        QMessageBox standard(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(standard.button(QMessageBox::Yes)->text().toStdString(), c.yes);
+    }
+}
+
+TEST_F(ReportsTest, TheOverflowReportSpeaksTheLanguage) {
+    QString reported;
+    SetErrorReportHandler([&](const QString& message) { reported = message; });
+    ChooseLanguage(1);
+    TInVar* field = form->FieldWidget(Field::CC);
+    field->setFocus(Qt::MouseFocusReason);
+    field->lineEdit()->selectAll();
+    QTest::keyClicks(field, "1e400");
+    QTest::keyClick(field, Qt::Key_Return);
+    SetErrorReportHandler({});
+    EXPECT_TRUE(reported.startsWith(QString::fromUtf8("Gleitkommaüberlauf: „1e400“")))
+        << reported.toStdString();
+}
+
+}  // namespace
+}  // namespace vetrana
