@@ -154,6 +154,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (name == "--json") {
             noValue();
             options.json = true;
+        } else if (name == "--details") {
+            noValue();
+            options.details = true;
         } else if (name == "--csv") {
             noValue();
             options.csv = true;
@@ -238,7 +241,12 @@ Multi-layer coil:
                        3 multiple-strand single silk, 4 multiple-strand double silk
 Output:
   --lang en|de|ru      language of the result texts
-  --json               print every value of the calculation as JSON
+  --json               print every value of the calculation as JSON, with the
+                       engineering details in its object "details"
+  --details            after the text report, the engineering details: the
+                       inductance of a current sheet and of round wire, skin and
+                       proximity effect, Q with AC losses, self-capacitance and
+                       self-resonance, the multi-layer wire as wound
   --csv                print a header line and a line of numbers per run
   --columns A,B,...    the CSV columns by their JSON names (Fr, CC, LC, turns1,
                        Q1, WireLenMulti, ...; with a sweep also the swept option);

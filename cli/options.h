@@ -38,6 +38,7 @@ struct Options {
     std::vector<std::string> columns;  // --columns, by their JSON names; empty: the default ones
     bool json = false;
     bool csv = false;
+    bool details = false;  // --details: the engineering details after the text report
     bool help = false;
     bool version = false;
 };

@@ -5,6 +5,7 @@
 
 #include "cli/apply.h"
 #include "cli/report.h"
+#include "ui/texts/details_texts.h"
 #include "ui/texts/report.h"
 
 namespace vetrana::cli {
@@ -66,6 +67,10 @@ std::string RunReport(const Options& options, const std::function<void(HeadlessD
             out += (i > 0 ? ",\n" : "") + object;
         } else {
             out += (i > 0 ? "\n" : "") + TextReport(designer);
+            if (options.details)
+                out += "\n" + DetailsText(details::ComputeDetails(designer.state(),
+                                                                  designer.calculator().results()),
+                                          designer.state(), designer.calculator().results());
         }
     }
     if (array) out += "\n]\n";

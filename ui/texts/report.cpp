@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calc/details/coil_details.h"
+#include "ui/texts/details_texts.h"
 #include "ui/texts/language_texts.h"
 #include "ui/texts/result_presenter.h"
 
@@ -52,55 +54,114 @@ std::string JsonString(std::string_view text) {
     return out + "\"";
 }
 
-#define STATE_COLUMN(name, integer)                                                            \
-    {                                                                                          \
-#name, [](const TCalcState& s, const CoilResults&) { return double(s.name); }, integer \
-    }
-#define RESULT_COLUMN(name)                                                          \
-    {                                                                                \
-#name, [](const TCalcState&, const CoilResults& r) { return r.name; }, false \
-    }
+template <auto Member>
+double StateValue(const TCalcState& s, const CoilResults&) {
+    return static_cast<double>(s.*Member);
+}
+template <auto Member>
+double ResultValue(const TCalcState&, const CoilResults& r) {
+    return r.*Member;
+}
+// The engineering details, in the units of the JSON report's "details".
+template <double (*Get)(const details::CoilDetails&)>
+double DetailValue(const TCalcState& s, const CoilResults& r) {
+    return Get(details::ComputeDetails(s, r));
+}
+double Detail_kNagaoka(const details::CoilDetails& d) {
+    return d.single.kNagaoka.value;
+}
+double Detail_lSheet(const details::CoilDetails& d) {
+    return d.single.lSheet.value * 1e6;
+}
+double Detail_lRound(const details::CoilDetails& d) {
+    return d.single.lRound.value * 1e6;
+}
+double Detail_skinDepth1(const details::CoilDetails& d) {
+    return d.single.skinDepth.value * 1e3;
+}
+double Detail_skinFactor1(const details::CoilDetails& d) {
+    return d.single.skinFactor.value;
+}
+double Detail_proximityFactor1(const details::CoilDetails& d) {
+    return d.single.proximityFactor.value;
+}
+double Detail_rAc1(const details::CoilDetails& d) {
+    return d.single.rAc.value;
+}
+double Detail_qAc1(const details::CoilDetails& d) {
+    return d.single.qAc.value;
+}
+double Detail_bandAc1(const details::CoilDetails& d) {
+    return d.single.bandAc.value * 1e-3;
+}
+double Detail_cSelf(const details::CoilDetails& d) {
+    return d.single.cSelf.value * 1e12;
+}
+double Detail_srf(const details::CoilDetails& d) {
+    return d.single.srf.value * 1e-6;
+}
+double Detail_wireLenMultiGeom(const details::CoilDetails& d) {
+    return d.multi.wireLenGeom;
+}
+double Detail_rMultiGeom(const details::CoilDetails& d) {
+    return d.multi.rGeom;
+}
+double Detail_qMultiGeom(const details::CoilDetails& d) {
+    return d.multi.qGeom;
+}
 
 const std::vector<ReportColumn> kColumns = {
-    STATE_COLUMN(Fr, false),
-    STATE_COLUMN(FrScale, false),
-    STATE_COLUMN(WL, false),
-    STATE_COLUMN(P, false),
-    STATE_COLUMN(CC, false),
-    STATE_COLUMN(LC, false),
-    STATE_COLUMN(LE, false),
-    STATE_COLUMN(LEMin, false),
-    STATE_COLUMN(LEMax, false),
-    STATE_COLUMN(DL, false),
-    STATE_COLUMN(DW, false),
-    STATE_COLUMN(DM, false),
-    STATE_COLUMN(LM, false),
-    STATE_COLUMN(DWM, false),
-    STATE_COLUMN(WireType1, true),
-    STATE_COLUMN(WireTypeMulti, true),
-    STATE_COLUMN(RhoOne, false),
-    STATE_COLUMN(Language, true),
-    STATE_COLUMN(WireLen1, false),
-    STATE_COLUMN(WireLenMulti, false),
-    STATE_COLUMN(Q1, false),
-    STATE_COLUMN(QMulti, false),
-    STATE_COLUMN(Band1, false),
-    STATE_COLUMN(BandMulti, false),
-    STATE_COLUMN(HelpX, true),
-    STATE_COLUMN(HelpY, true),
-    STATE_COLUMN(AboutX, true),
-    STATE_COLUMN(AboutY, true),
-    RESULT_COLUMN(turns1),
-    RESULT_COLUMN(pitch1),
-    RESULT_COLUMN(turnsMulti),
-    RESULT_COLUMN(thickness),
-    RESULT_COLUMN(r1),
-    RESULT_COLUMN(rMulti),
+    {"Fr", &StateValue<&TCalcState::Fr>, false},
+    {"FrScale", &StateValue<&TCalcState::FrScale>, false},
+    {"WL", &StateValue<&TCalcState::WL>, false},
+    {"P", &StateValue<&TCalcState::P>, false},
+    {"CC", &StateValue<&TCalcState::CC>, false},
+    {"LC", &StateValue<&TCalcState::LC>, false},
+    {"LE", &StateValue<&TCalcState::LE>, false},
+    {"LEMin", &StateValue<&TCalcState::LEMin>, false},
+    {"LEMax", &StateValue<&TCalcState::LEMax>, false},
+    {"DL", &StateValue<&TCalcState::DL>, false},
+    {"DW", &StateValue<&TCalcState::DW>, false},
+    {"DM", &StateValue<&TCalcState::DM>, false},
+    {"LM", &StateValue<&TCalcState::LM>, false},
+    {"DWM", &StateValue<&TCalcState::DWM>, false},
+    {"WireType1", &StateValue<&TCalcState::WireType1>, true},
+    {"WireTypeMulti", &StateValue<&TCalcState::WireTypeMulti>, true},
+    {"RhoOne", &StateValue<&TCalcState::RhoOne>, false},
+    {"Language", &StateValue<&TCalcState::Language>, true},
+    {"WireLen1", &StateValue<&TCalcState::WireLen1>, false},
+    {"WireLenMulti", &StateValue<&TCalcState::WireLenMulti>, false},
+    {"Q1", &StateValue<&TCalcState::Q1>, false},
+    {"QMulti", &StateValue<&TCalcState::QMulti>, false},
+    {"Band1", &StateValue<&TCalcState::Band1>, false},
+    {"BandMulti", &StateValue<&TCalcState::BandMulti>, false},
+    {"HelpX", &StateValue<&TCalcState::HelpX>, true},
+    {"HelpY", &StateValue<&TCalcState::HelpY>, true},
+    {"AboutX", &StateValue<&TCalcState::AboutX>, true},
+    {"AboutY", &StateValue<&TCalcState::AboutY>, true},
+    {"turns1", &ResultValue<&CoilResults::turns1>, false},
+    {"pitch1", &ResultValue<&CoilResults::pitch1>, false},
+    {"turnsMulti", &ResultValue<&CoilResults::turnsMulti>, false},
+    {"thickness", &ResultValue<&CoilResults::thickness>, false},
+    {"r1", &ResultValue<&CoilResults::r1>, false},
+    {"rMulti", &ResultValue<&CoilResults::rMulti>, false},
+    {"kNagaoka", &DetailValue<&Detail_kNagaoka>, false},
+    {"lSheet", &DetailValue<&Detail_lSheet>, false},
+    {"lRound", &DetailValue<&Detail_lRound>, false},
+    {"skinDepth1", &DetailValue<&Detail_skinDepth1>, false},
+    {"skinFactor1", &DetailValue<&Detail_skinFactor1>, false},
+    {"proximityFactor1", &DetailValue<&Detail_proximityFactor1>, false},
+    {"rAc1", &DetailValue<&Detail_rAc1>, false},
+    {"qAc1", &DetailValue<&Detail_qAc1>, false},
+    {"bandAc1", &DetailValue<&Detail_bandAc1>, false},
+    {"cSelf", &DetailValue<&Detail_cSelf>, false},
+    {"srf", &DetailValue<&Detail_srf>, false},
+    {"wireLenMultiGeom", &DetailValue<&Detail_wireLenMultiGeom>, false},
+    {"rMultiGeom", &DetailValue<&Detail_rMultiGeom>, false},
+    {"qMultiGeom", &DetailValue<&Detail_qMultiGeom>, false},
 };
 constexpr std::size_t kStateColumns = 28;
-
-#undef STATE_COLUMN
-#undef RESULT_COLUMN
+constexpr std::size_t kResultColumns = 6;  // then the details'
 
 }  // namespace
 
@@ -165,7 +226,7 @@ std::string JsonReport(const ReportInputs& in) {
                "\": " + ColumnValue(kColumns[i], in.state, in.results);
     }
     out += "\n  },\n";
-    for (std::size_t i = kStateColumns; i < kColumns.size(); ++i)
+    for (std::size_t i = kStateColumns; i < kStateColumns + kResultColumns; ++i)
         out += "  \"" + std::string(kColumns[i].name) +
                "\": " + ColumnValue(kColumns[i], in.state, in.results) + ",\n";
     out += "  \"labels\": {";
@@ -176,7 +237,8 @@ std::string JsonReport(const ReportInputs& in) {
         out += "    " + JsonString(ComponentName(ComponentOf(label))) + ": " +
                JsonString(ResultText(label, in.state, in.results));
     }
-    out += "\n  }\n}\n";
+    out += "\n  },\n  \"details\": " + DetailsJson(details::ComputeDetails(in.state, in.results));
+    out += "\n}\n";
     return out;
 }
 

@@ -1,0 +1,262 @@
+#include "ui/texts/details_texts.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+
+#include "calc/selections.h"
+#include "ui/texts/language_texts.h"
+#include "ui/texts/report.h"
+
+namespace vetrana {
+
+namespace {
+
+using Row3 = std::array<std::string_view, 3>;
+
+constexpr Row3 kTexts[] = {
+    {"Coil details", "Spulendetails", "Подробности о катушке"},
+    {"Coil details…", "Spulendetails…", "Подробности о катушке…"},
+    {"Single-layer coil", "Einlagige Spule", "Однослойная катушка"},
+    {"Multi-layer coil", "Mehrlagige Spule", "Многослойная катушка"},
+    {"Program", "Programm", "Программа"},
+    {"Physical estimate", "Physikalische Schätzung", "Физическая оценка"},
+    {"Model", "Modell", "Модель"},
+    {"outside the model's range", "außerhalb des Gültigkeitsbereichs", "вне области применимости"},
+    {"Resonance curve", "Resonanzkurve", "Резонансная кривая"},
+    {"Relative response, dB", "Relative Amplitude, dB", "Относительный отклик, дБ"},
+    {"Q of the program", "Güte laut Programm", "Добротность программы"},
+    {"Q with AC losses", "Güte mit HF-Verlusten", "Добротность с ВЧ-потерями"},
+    {"−3 dB band", "−3-dB-Bandbreite", "Полоса −3 дБ"},
+    {"With AC losses (skin and proximity effect): Q ≈ %1. Details: Ctrl+Shift+D or the "
+     "context menu.",
+     "Mit HF-Verlusten (Skin- und Proximity-Effekt): Güte ≈ %1. Details: Strg+Umschalt+D oder "
+     "Kontextmenü.",
+     "С ВЧ-потерями (скин-эффект и эффект близости): добротность ≈ %1. Подробности: "
+     "Ctrl+Shift+D или контекстное меню."},
+    {"strand count unknown: direct-current figures", "Litzenzahl unbekannt: Gleichstromwerte",
+     "число жил неизвестно: значения по постоянному току"},
+};
+static_assert(std::size(kTexts) == static_cast<std::size_t>(DetailText::Stranded) + 1);
+
+// Row names and model names.
+enum Name {
+    kInductance,
+    kRoundWire,
+    kSkinDepth,
+    kSkinFactor,
+    kProximity,
+    kResistance,
+    kQ,
+    kBand,
+    kSelfCapacitance,
+    kSelfResonance,
+    kTuning,
+    kWireLength,
+    kResistanceDc,
+    kNames
+};
+constexpr Row3 kNameTexts[kNames] = {
+    {"Inductance", "Induktivität", "Индуктивность"},
+    {"Inductance, round wire", "Induktivität, Runddraht", "Индуктивность, круглый провод"},
+    {"Skin depth", "Eindringtiefe", "Глубина скин-слоя"},
+    {"Skin effect R~/R=", "Skineffekt R~/R=", "Скин-эффект R~/R="},
+    {"Proximity factor", "Proximity-Faktor", "Эффект близости"},
+    {"Resistance", "Widerstand", "Сопротивление"},
+    {"Q-factor", "Güte", "Добротность"},
+    {"Half bandwidth", "Halbe Bandbreite", "Половина полосы"},
+    {"Self-capacitance", "Eigenkapazität", "Собственная ёмкость"},
+    {"Self-resonance", "Eigenresonanz", "Собственный резонанс"},
+    {"Tuning capacitor", "Abstimmkapazität", "Ёмкость настройки"},
+    {"Wire length", "Drahtlänge", "Длина провода"},
+    {"Resistance, DC", "Gleichstromwiderstand", "Сопротивление постоянному току"},
+};
+enum Model {
+    kSheet,
+    kRosa,
+    kMetal,
+    kKelvin,
+    kDowell,
+    kAcLosses,
+    kMedhurst,
+    kLumped,
+    kSelfCounted,
+    kGeometric,
+    kModels
+};
+constexpr Row3 kModelTexts[kModels] = {
+    {"current sheet, Nagaoka K = %1", "Stromschicht, Nagaoka K = %1",
+     "токовый слой, Нагаока K = %1"},
+    {"Rosa's corrections", "Rosa-Korrekturen", "поправки Розы"},
+    {"ρ = %1 Ω·mm²/m", "ρ = %1 Ω·mm²/m", "ρ = %1 Ом·мм²/м"},
+    {"Kelvin functions, isolated wire", "Kelvin-Funktionen, Einzeldraht",
+     "функции Кельвина, одиночный провод"},
+    {"Dowell, one layer", "Dowell, eine Lage", "Доуэлл, один слой"},
+    {"DC × skin × proximity", "DC × Skin × Proximity", "DC × скин × близость"},
+    {"Medhurst, Knight's fit", "Medhurst, Anpassung nach Knight", "Медхерст, аппроксимация Найта"},
+    {"lumped estimate", "Schätzung mit konzentrierten Elementen",
+     "оценка на сосредоточенных элементах"},
+    {"C minus self-capacitance", "C abzüglich Eigenkapazität", "C минус собственная ёмкость"},
+    {"N·π·(D + t)", "N·π·(D + t)", "N·π·(D + t)"},
+};
+
+std::size_t Column(int language) {
+    return static_cast<std::size_t>(kLanguages.OrFallback(language));
+}
+
+// A figure with `digits` significant digits, always with a point.
+std::string Sig(double v, int digits = 4) {
+    if (!std::isfinite(v)) return "—";
+    char buffer[40];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, digits);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
+std::string Replace1(std::string_view pattern, const std::string& value) {
+    std::string text(pattern);
+    if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+std::string Percent(double p) {
+    return " (" + std::string(p >= 0 ? "+" : "") + Sig(p, 3) + " %)";
+}
+
+DetailRow Make(Name name, int language, std::string described, std::string estimate,
+               std::string model, bool inRange) {
+    return {std::string(kNameTexts[name][Column(language)]), std::move(described),
+            std::move(estimate), std::move(model), inRange};
+}
+
+std::string ModelText(Model model, int language) {
+    return std::string(kModelTexts[model][Column(language)]);
+}
+
+}  // namespace
+
+std::string_view DetailTextOf(DetailText text, int language) {
+    return kTexts[static_cast<std::size_t>(text)][Column(language)];
+}
+
+std::vector<DetailRow> SingleLayerRows(const details::CoilDetails& d, const TCalcState& s,
+                                       const CoilResults& r, int lang) {
+    const details::SingleLayerDetails& x = d.single;
+    const std::string uH = " " + std::string(CaptionText(Component::StaticText24, lang));
+    return {
+        Make(kInductance, lang, Sig(s.LC, 5) + uH,
+             Sig(x.lSheet.value * 1e6, 5) + uH + Percent(x.lSheetDiff),
+             Replace1(kModelTexts[kSheet][Column(lang)], Sig(x.kNagaoka.value)), true),
+        Make(kRoundWire, lang, "", Sig(x.lRound.value * 1e6, 5) + uH + Percent(x.lRoundDiff),
+             ModelText(kRosa, lang), x.lRound.inRange),
+        Make(kSkinDepth, lang, "", Sig(x.skinDepth.value * 1e3) + " mm",
+             Replace1(kModelTexts[kMetal][Column(lang)], Sig(s.RhoOne)), x.skinDepth.inRange),
+        Make(kSkinFactor, lang, "", Sig(x.skinFactor.value), ModelText(kKelvin, lang),
+             x.skinFactor.inRange),
+        Make(kProximity, lang, "", Sig(x.proximityFactor.value), ModelText(kDowell, lang),
+             x.proximityFactor.inRange),
+        Make(kResistance, lang, Sig(r.r1) + " Ω", Sig(x.rAc.value) + " Ω",
+             ModelText(kAcLosses, lang), x.rAc.inRange),
+        Make(kQ, lang, Sig(r.q1, 4), Sig(x.qAc.value, 4), ModelText(kAcLosses, lang),
+             x.qAc.inRange),
+        Make(kBand, lang, Sig(r.band1) + " kHz", Sig(x.bandAc.value / 1e3) + " kHz",
+             ModelText(kAcLosses, lang), x.bandAc.inRange),
+        Make(kSelfCapacitance, lang, "", Sig(x.cSelf.value * 1e12) + " pF",
+             ModelText(kMedhurst, lang), x.cSelf.inRange),
+        Make(kSelfResonance, lang, "", Sig(x.srf.value / 1e6) + " MHz", ModelText(kLumped, lang),
+             x.srf.inRange),
+        Make(kTuning, lang, Sig(s.CC) + " pF", Sig(x.cTune.value * 1e12) + " pF",
+             ModelText(kSelfCounted, lang), x.cTune.inRange),
+    };
+}
+
+std::vector<DetailRow> MultiLayerRows(const details::CoilDetails& d, const TCalcState& s,
+                                      const CoilResults& r, int lang) {
+    const details::MultiLayerDetails& x = d.multi;
+    const std::string ac = x.stranded ? std::string(DetailTextOf(DetailText::Stranded, lang))
+                                      : ModelText(kKelvin, lang);
+    return {
+        Make(kWireLength, lang, Sig(s.WireLenMulti) + " m", Sig(x.wireLenGeom) + " m",
+             ModelText(kGeometric, lang), true),
+        Make(kResistanceDc, lang, Sig(r.rMulti) + " Ω", Sig(x.rGeom) + " Ω",
+             ModelText(kGeometric, lang), true),
+        Make(kSkinFactor, lang, "", x.stranded ? "—" : Sig(x.skinFactor.value), ac,
+             x.skinFactor.inRange || x.stranded),
+        Make(kResistance, lang, "", Sig(x.stranded ? x.rGeom : x.rAc.value) + " Ω", ac,
+             x.rAc.inRange || x.stranded),
+        Make(kQ, lang, Sig(r.qMulti, 4), Sig(x.stranded ? x.qGeom : x.qAc.value, 4), ac,
+             x.qAc.inRange || x.stranded),
+        Make(kBand, lang, Sig(r.bandMulti) + " kHz",
+             Sig((x.stranded ? x.bandGeom : x.bandAc.value) / 1e3) + " kHz", ac,
+             x.bandAc.inRange || x.stranded),
+    };
+}
+
+std::string DetailsText(const details::CoilDetails& d, const TCalcState& s, const CoilResults& r) {
+    const int lang = s.Language;
+    std::string out;
+    const auto section = [&](DetailText title, const std::vector<DetailRow>& rows) {
+        out += std::string(DetailTextOf(title, lang)) + "\n";
+        for (const DetailRow& row : rows) {
+            out += "  " + row.name + ": ";
+            if (!row.described.empty()) out += row.described + " -> ";
+            out += row.estimate + " (" + row.model + ")";
+            if (!row.inRange)
+                out += " [" + std::string(DetailTextOf(DetailText::OutOfRange, lang)) + "]";
+            out += "\n";
+        }
+    };
+    section(DetailText::SingleLayer, SingleLayerRows(d, s, r, lang));
+    section(DetailText::MultiLayer, MultiLayerRows(d, s, r, lang));
+    return out;
+}
+
+std::string DetailsJson(const details::CoilDetails& d) {
+    const details::SingleLayerDetails& x = d.single;
+    const details::MultiLayerDetails& m = d.multi;
+    std::string out = "{";
+    std::vector<std::string> outOfRange;
+    bool first = true;
+    const auto add = [&](const char* name, double value) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += "    \"" + std::string(name) + "\": " + ExactNumber(value);
+    };
+    const auto figure = [&](const char* name, const details::Figure& f, double scale) {
+        add(name, f.value * scale);
+        if (!f.inRange) outOfRange.emplace_back(name);
+    };
+    figure("kNagaoka", x.kNagaoka, 1);
+    figure("lSheet", x.lSheet, 1e6);
+    add("lSheetDiff", x.lSheetDiff);
+    figure("lRound", x.lRound, 1e6);
+    add("lRoundDiff", x.lRoundDiff);
+    figure("skinDepth1", x.skinDepth, 1e3);
+    figure("skinFactor1", x.skinFactor, 1);
+    figure("proximityFactor1", x.proximityFactor, 1);
+    figure("rAc1", x.rAc, 1);
+    figure("qAc1", x.qAc, 1);
+    figure("bandAc1", x.bandAc, 1e-3);
+    figure("cSelf", x.cSelf, 1e12);
+    figure("srf", x.srf, 1e-6);
+    figure("cTune", x.cTune, 1e12);
+    add("wireLenMultiGeom", m.wireLenGeom);
+    add("rMultiGeom", m.rGeom);
+    add("qMultiGeom", m.qGeom);
+    add("bandMultiGeom", m.bandGeom * 1e-3);
+    if (!m.stranded) {
+        figure("skinFactorMulti", m.skinFactor, 1);
+        figure("rAcMulti", m.rAc, 1);
+        figure("qAcMulti", m.qAc, 1);
+        figure("bandAcMulti", m.bandAc, 1e-3);
+    }
+    out += ",\n    \"strandedMulti\": " + std::string(m.stranded ? "true" : "false");
+    out += ",\n    \"outOfRange\": [";
+    for (std::size_t i = 0; i < outOfRange.size(); ++i)
+        out += (i ? ", \"" : "\"") + outOfRange[i] + "\"";
+    return out + "]\n  }";
+}
+
+}  // namespace vetrana
