@@ -20,6 +20,7 @@
 #include "controls/numeric/in_var.h"
 #include "ui/about_box.h"
 #include "ui/click_label.h"
+#include "ui/details_window.h"
 #include "ui/help_window.h"
 #include "ui/open_link.h"
 #include "ui/settings/settings_file.h"
@@ -279,6 +280,8 @@ void TForm1::ShowResults(const TCalcState& state, const CoilResults& results) {
     ++recalculations_;
     ApplyLanguageTexts(state.Language, *this);
     ApplyAddedTexts(state.Language);
+    // The details follow every recalculation while their window is open, and cost nothing else.
+    if (detailsWindow_ && detailsWindow_->isVisible()) detailsWindow_->Refresh(state, results);
     const ResultPresentation shown = PresentResults(state, results);
     for (ResultLabel label : kResultUpdateOrder) {
         // A label left alone when its text did not change at all.

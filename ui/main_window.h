@@ -25,6 +25,7 @@ class QTranslator;
 namespace vetrana {
 
 class ClickLabel;
+class TCoilDetails;
 class TInVar;
 
 class TForm1 : public QWidget, public FieldBinding, public ResultView, public CaptionTarget {
@@ -64,6 +65,9 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     void CopyResults();
     void CopyJson();
     void SaveReport();
+    // The modeless Coil details window, made at its first opening and kept up to date.
+    void ShowDetails();
+    TCoilDetails* DetailsWindow() const { return detailsWindow_; }
     // Where the last report was saved (kept in the settings file).
     const QString& ReportFolder() const { return reportFolder_; }
 
@@ -105,6 +109,7 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     // control has the focus) shows its virtual-key code in the frequency heading.
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -140,6 +145,8 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     QAction* actionCopyResults_ = nullptr;
     QAction* actionCopyJson_ = nullptr;
     QAction* actionSaveReport_ = nullptr;
+    QAction* actionDetails_ = nullptr;
+    TCoilDetails* detailsWindow_ = nullptr;
     std::unique_ptr<QTranslator> qtTranslator_;
     int addedTextsLanguage_ = -1;
     QString reportFolder_;

@@ -6,18 +6,23 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTranslator>
 
 #include "controls/numeric/field_platform.h"
 #include "controls/numeric/in_var.h"
+#include "ui/details_window.h"
 #include "ui/main_window.h"
 #include "ui/settings/atomic_file.h"
 #include "ui/texts/added_texts.h"
+#include "ui/texts/details_texts.h"
 #include "ui/texts/report.h"
 #include "ui/widget_text.h"
 
@@ -51,6 +56,11 @@ void TForm1::BuildReportActions() {
     actionCopyResults_ = add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::CopyResults);
     actionCopyJson_ = add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &TForm1::CopyJson);
     actionSaveReport_ = add(QKeySequence::Save, &TForm1::SaveReport);
+    actionDetails_ = add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &TForm1::ShowDetails);
+    actionDetails_->setObjectName("ActionDetails");
+    // The Q labels tell the AC estimate on hovering, computed only then.
+    for (ResultLabel q : {ResultLabel::Label11, ResultLabel::Label12})
+        ResultLabelWidget(q)->installEventFilter(this);
     actionCopyResults_->setObjectName("ActionCopyResults");
     actionCopyJson_->setObjectName("ActionCopyJson");
     actionSaveReport_->setObjectName("ActionSaveReport");
@@ -62,6 +72,7 @@ void TForm1::ApplyAddedTexts(int language) {
     actionCopyResults_->setText(Added(AddedText::MenuCopyResults, language));
     actionCopyJson_->setText(Added(AddedText::MenuCopyJson, language));
     actionSaveReport_->setText(Added(AddedText::MenuSaveReport, language));
+    actionDetails_->setText(FromUtf8(DetailTextOf(DetailText::MenuEntry, language)));
     SetOverflowReportText([language](const QString& typed) {
         return Added(AddedText::FloatingPointOverflow, language).arg(typed);
     });
@@ -155,7 +166,30 @@ void TForm1::ShowContextMenu(const QPoint& globalPos) {
     menu.addAction(actionCopyResults_);
     menu.addAction(actionCopyJson_);
     menu.addAction(actionSaveReport_);
+    menu.addSeparator();
+    menu.addAction(actionDetails_);
     menu.exec(globalPos);
+}
+
+void TForm1::ShowDetails() {
+    if (!detailsWindow_) detailsWindow_ = new TCoilDetails(this);
+    detailsWindow_->Refresh(state(), calculator_.results());
+    detailsWindow_->show();
+    detailsWindow_->raise();
+    detailsWindow_->activateWindow();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::eventFilter(watched, event);
+    const bool single = watched == ResultLabelWidget(ResultLabel::Label11);
+    const details::CoilDetails d = details::ComputeDetails(state(), calculator_.results());
+    const double q =
+        single ? d.single.qAc.value : (d.multi.stranded ? d.multi.qGeom : d.multi.qAc.value);
+    const QString text = FromUtf8(DetailTextOf(DetailText::QTooltip, state().Language))
+                             .arg(QString::number(q, 'f', 0));
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text,
+                       static_cast<QWidget*>(watched));
+    return true;
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {

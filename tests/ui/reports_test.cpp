@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,12 +17,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
+#include "calc/details/coil_details.h"
 #include "cli/report.h"
 #include "controls/numeric/field_platform.h"
 #include "controls/numeric/in_var.h"
+#include "ui/details_window.h"
 #include "ui/headless/headless_designer.h"
 #include "ui/main_window.h"
 
@@ -66,7 +70,10 @@ class ReportsTest : public ::testing::Test {
         QTimer::singleShot(50, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
-            ASSERT_GT(menu->actions().size(), entry);
+            if (menu->actions().size() <= entry) {
+                menu->close();
+                FAIL() << "the menu has no entry " << entry;
+            }
             QAction* action = menu->actions().at(entry);
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
             chose = true;
@@ -113,26 +120,27 @@ TEST_F(ReportsTest, CopyResultsGivesTheCliReportInEveryLanguage) {
 }
 
 TEST_F(ReportsTest, TheMenuSpeaksTheLanguageAndTheMenuKeyOpensIt) {
-    const char* expected[][3] = {
-        {"Copy results", "Copy as JSON", "Save report…"},
-        {"Ergebnisse kopieren", "Als JSON kopieren", "Bericht speichern…"},
-        {"Копировать результаты", "Копировать как JSON", "Сохранить отчёт…"},
+    const char* expected[][4] = {
+        {"Copy results", "Copy as JSON", "Save report…", "Coil details…"},
+        {"Ergebnisse kopieren", "Als JSON kopieren", "Bericht speichern…", "Spulendetails…"},
+        {"Копировать результаты", "Копировать как JSON", "Сохранить отчёт…",
+         "Подробности о катушке…"},
     };
     for (int language : {0, 1, 2}) {
         ChooseLanguage(language);
         form->setFocus();  // no field has the focus: the menu key reaches the window
-        bool seen = false;
+        QStringList entries;
         QTimer::singleShot(50, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            ASSERT_EQ(menu->actions().size(), 3);
-            for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(menu->actions().at(i)->text().toStdString(), expected[language][i]);
-            seen = true;
+            if (!menu) return;
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator()) entries << action->text();
             menu->close();
         });
         QTest::keyClick(form.get(), Qt::Key_Menu);
-        QTRY_VERIFY(seen);
+        QTRY_COMPARE(entries.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(entries[i].toStdString(), expected[language][i]) << language;
     }
 }
 
@@ -242,6 +250,56 @@ TEST_F(ReportsTest, TheOverflowReportSpeaksTheLanguage) {
     SetErrorReportHandler({});
     EXPECT_TRUE(reported.startsWith(QString::fromUtf8("Gleitkommaüberlauf: „1e400“")))
         << reported.toStdString();
+}
+
+TEST_F(ReportsTest, CoilDetailsOpenFromTheMenuAndFollowEveryChange) {
+    ChooseFromContextMenu(QPoint(5, 350), 4);  // after the separator
+    TCoilDetails* details = form->DetailsWindow();
+    ASSERT_NE(details, nullptr);
+    QTRY_VERIFY(details->isVisible());
+    EXPECT_EQ(details->windowTitle(), "Coil details");
+    // The program's Q and the AC estimate of the single-layer coil, as the CLI computes them.
+    QLabel* q = details->EstimateLabel(false, 6);
+    ASSERT_NE(q, nullptr);
+    const QString before = q->text();
+    Enter(Field::Fr, "14.2");
+    EXPECT_NE(q->text(), before);
+    const details::CoilDetails expected =
+        details::ComputeDetails(headless.state(), headless.calculator().results());
+    EXPECT_EQ(details->Details().single.qAc.value, expected.single.qAc.value);
+    // The language follows, and the curve shows both responses with their band.
+    ChooseLanguage(2);
+    EXPECT_EQ(details->windowTitle().toStdString(), "Подробности о катушке");
+    auto* curve = details->findChild<ResonanceCurve*>("ResonanceCurve");
+    ASSERT_NE(curve, nullptr);
+    const QImage image = curve->grab().toImage();
+    int blue = 0, red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c.blue() > 150 && c.red() < 60;
+            red += c.red() > 150 && c.blue() < 80 && c.green() < 80;
+        }
+    EXPECT_GT(blue, 100);
+    EXPECT_GT(red, 100);
+    EXPECT_NEAR(ResonanceCurve::ResponseDb(14.2, 14.2, 100), 0.0, 1e-12);
+    EXPECT_NEAR(ResonanceCurve::ResponseDb(14.2 * (1 + 1 / 200.0), 14.2, 100), -3.0, 0.02);
+    details->close();
+    // The shortcut opens it again.
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(details->isVisible());
+}
+
+TEST_F(ReportsTest, TheQLabelsTellTheAcEstimate) {
+    QLabel* q = form->ResultLabelWidget(ResultLabel::Label11);
+    QHelpEvent help(QEvent::ToolTip, QPoint(3, 3), q->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(q, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const details::CoilDetails d =
+        details::ComputeDetails(headless.state(), headless.calculator().results());
+    EXPECT_TRUE(QToolTip::text().contains(QString::number(d.single.qAc.value, 'f', 0)));
+    EXPECT_TRUE(QToolTip::text().contains("Ctrl+Shift+D"));
+    QToolTip::hideText();
 }
 
 }  // namespace
