@@ -1,6 +1,7 @@
 // What one recalculation costs, label texts included, with the headless window.
 #include <benchmark/benchmark.h>
 
+#include "calc/details/coil_details.h"
 #include "cli/options.h"
 #include "cli/run.h"
 #include "ui/headless/headless_designer.h"
@@ -49,6 +50,17 @@ void BM_StartUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUp);
+
+// The engineering details of the worked example, computed alone.
+void BM_ComputeDetails(benchmark::State& state) {
+    HeadlessDesigner d;
+    WorkedExample(d);
+    for (auto _ : state) {
+        const auto details = vetrana::details::ComputeDetails(d.state(), d.calculator().results());
+        benchmark::DoNotOptimize(details.single.qAc.value);
+    }
+}
+BENCHMARK(BM_ComputeDetails);
 
 // vetrana-cli --cap 100 --sweep freq=7:7.3:10000 --csv, without the process.
 void BM_Sweep10000Rows(benchmark::State& state) {

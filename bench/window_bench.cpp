@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "controls/numeric/in_var.h"
+#include "ui/details_window.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -54,6 +55,51 @@ void BM_RecalculateInTheWindow(benchmark::State& state) {
     for (auto _ : state) form.calculator().Recalculate();
 }
 BENCHMARK(BM_RecalculateInTheWindow)->Unit(benchmark::kMicrosecond);
+
+// A recalculation with the Coil details window open: the details computed and
+// shown, the curve repainted.
+void BM_RecalculateWithDetailsOpen(benchmark::State& state) {
+    vetrana::TForm1 form;
+    form.show();
+    form.ShowDetails();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        form.calculator().Recalculate();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RecalculateWithDetailsOpen)->Unit(benchmark::kMicrosecond);
+
+// The details refresh with the window open: compute and set the texts, then
+// (with `paint`) repaint the window with its curve.
+void DetailsRefresh(benchmark::State& state, bool paint) {
+    vetrana::TForm1 form;
+    form.show();
+    form.ShowDetails();
+    QCoreApplication::processEvents();
+    vetrana::TCoilDetails* details = form.DetailsWindow();
+    for (auto _ : state) {
+        details->Refresh(form.state(), form.calculator().results());
+        if (paint) details->repaint();
+    }
+}
+void BM_DetailsRefresh(benchmark::State& state) {
+    DetailsRefresh(state, false);
+}
+BENCHMARK(BM_DetailsRefresh)->Unit(benchmark::kMicrosecond);
+void BM_DetailsRefreshAndRepaint(benchmark::State& state) {
+    DetailsRefresh(state, true);
+}
+BENCHMARK(BM_DetailsRefreshAndRepaint)->Unit(benchmark::kMicrosecond);
+void BM_ResonanceCurveRepaint(benchmark::State& state) {
+    vetrana::TForm1 form;
+    form.show();
+    form.ShowDetails();
+    QCoreApplication::processEvents();
+    auto* curve = form.DetailsWindow()->findChild<vetrana::ResonanceCurve*>("ResonanceCurve");
+    for (auto _ : state) curve->repaint();
+}
+BENCHMARK(BM_ResonanceCurveRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -53,7 +53,6 @@ double ResonanceCurve::ResponseDb(double x, double f0, double q) {
 
 void ResonanceCurve::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), palette().color(QPalette::Base));
     const QFontMetrics fm = fontMetrics();
     // Above the plot: the axis title and the legend, two lines; below: the frequency axis.
@@ -71,13 +70,13 @@ void ResonanceCurve::paintEvent(QPaintEvent*) {
     const auto py = [&](double db) { return plot.top() + db / minDb * plot.height(); };
 
     // Grid and axes with their labels in the shown unit.
-    p.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+    p.setPen(QPen(QColor(225, 225, 225), 1));
     for (double db = 0; db >= minDb; db -= 10) {
         p.drawLine(QPointF(plot.left(), py(db)), QPointF(plot.right(), py(db)));
         p.setPen(palette().color(QPalette::Text));
         p.drawText(QRectF(0, py(db) - fm.height() / 2.0, plot.left() - 6, fm.height()),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(db) + " dB");
-        p.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+        p.setPen(QPen(QColor(225, 225, 225), 1));
     }
     for (int i = 0; i <= 4; ++i) {
         const double x = x0 + (x1 - x0) * i / 4;
@@ -85,7 +84,7 @@ void ResonanceCurve::paintEvent(QPaintEvent*) {
         p.setPen(palette().color(QPalette::Text));
         p.drawText(QRectF(px(x) - 50, plot.bottom() + 4, 100, fm.height()), Qt::AlignHCenter,
                    AxisNumber(x));
-        p.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+        p.setPen(QPen(QColor(225, 225, 225), 1));
     }
     p.setPen(palette().color(QPalette::Text));
     p.drawRect(plot);
@@ -106,18 +105,18 @@ void ResonanceCurve::paintEvent(QPaintEvent*) {
                   {acQ_, QColor(200, 40, 40), DetailText::CurveAcQ}};
     p.setClipRect(plot);
     for (const auto& c : curves) {
-        QPainterPath path;
-        for (int i = 0; i <= plot.width(); ++i) {
+        // Every second pixel column is fine enough for a smooth curve at half the cost.
+        QPolygonF line;
+        line.reserve(plot.width() / 2 + 2);
+        for (int i = 0; i <= plot.width(); i += 2) {
             const double x = x0 + (x1 - x0) * i / plot.width();
-            const double db = std::max(minDb - 5, ResponseDb(x, f0_, c.q));
-            const QPointF point(px(x), py(db));
-            if (i == 0)
-                path.moveTo(point);
-            else
-                path.lineTo(point);
+            line << QPointF(px(x), py(std::max(minDb - 5, ResponseDb(x, f0_, c.q))));
         }
+        // Only the curves are smoothed: the grid and the texts stay on whole pixels.
+        p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(c.colour, 2));
-        p.drawPath(path);
+        p.drawPolyline(line);
+        p.setRenderHint(QPainter::Antialiasing, false);
         // The −3 dB band: f ± f/(2Q), marked on the line.
         const double half = f0_ / (2.0 * c.q);
         p.setPen(QPen(c.colour, 1, Qt::DashLine));
