@@ -4,6 +4,7 @@
 # (run inside xvfb-run with an 800x600 screen). Exit 77 (skipped) without twm.
 set -euo pipefail
 program=$1
+source "$(dirname "$0")/x_window.sh"
 command -v twm >/dev/null || { echo "twm is not installed: skipped"; exit 77; }
 export XDG_CONFIG_HOME=$(mktemp -d) QT_QPA_PLATFORM=xcb
 rc=$XDG_CONFIG_HOME/twmrc
@@ -16,26 +17,14 @@ sleep 0.5
 pid=$!
 
 field() { xwininfo -id "$1" | awk -v key="$2" '$0 ~ key {print $NF}'; }
-main=""
-for _ in $(seq 1 100); do
-  main=$(xdotool search --onlyvisible --name "Vetrana calculation" 2>/dev/null | head -n 1 || true)
-  [ -n "$main" ] && break
-  sleep 0.1
-done
-[ -n "$main" ] || { echo "the window did not appear" >&2; exit 1; }
+main=$(wait_for_window "Vetrana calculation")
 sleep 0.5
 # The About picture, inside the circuit panel.
 xdotool mousemove $(($(field "$main" "Absolute upper-left X") + 452)) \
                   $(($(field "$main" "Absolute upper-left Y") + 76))
 sleep 0.2
 xdotool click 1
-about=""
-for _ in $(seq 1 50); do
-  about=$(xdotool search --onlyvisible --name "^About$" 2>/dev/null | head -n 1 || true)
-  [ -n "$about" ] && break
-  sleep 0.1
-done
-[ -n "$about" ] || { echo "About did not open" >&2; exit 1; }
+about=$(wait_for_window "^About$" 5)
 sleep 1
 # The frame is the ancestor just below the root.
 root=$(xwininfo -root | awk '/Window id/ {print $4}')

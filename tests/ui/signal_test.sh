@@ -6,6 +6,7 @@
 # Usage: signal_test.sh PROGRAM (run inside xvfb-run)
 set -euo pipefail
 program=$1
+source "$(dirname "$0")/x_window.sh"
 export XDG_CONFIG_HOME=$(mktemp -d)
 export QT_QPA_PLATFORM=xcb
 trap 'kill $pid 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
@@ -17,13 +18,7 @@ ln -s ../dotfiles/contour.ini "$XDG_CONFIG_HOME/vetrana/CONTOUR.INI"
 
 "$program" &
 pid=$!
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --name "Vetrana calculation" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+window=$(wait_for_window "Vetrana calculation")
 sleep 0.5
 xdotool windowfocus --sync "$window"
 sleep 1
