@@ -47,6 +47,38 @@ int Choose(std::string_view option, std::string_view value,
     throw Bad(option, value, why);
 }
 
+// The options that only switch something on.
+bool Options::*FlagOf(std::string_view name) {
+    static constexpr struct {
+        std::string_view name;
+        bool Options::*flag;
+    } kFlags[] = {
+        {"--help", &Options::help},          {"-h", &Options::help},
+        {"--version", &Options::version},    {"--json", &Options::json},
+        {"--details", &Options::details},    {"--csv", &Options::csv},
+        {"--log-sweep", &Options::logSweep},
+    };
+    for (const auto& f : kFlags)
+        if (f.name == name) return f.flag;
+    return nullptr;
+}
+
+// Typing a value into a field and pressing Enter; an empty `=` value presses
+// Enter without typing.
+Action EnterAction(const FieldOption& option, const std::string& value, bool inlineValue) {
+    std::optional<std::string> text;
+    if (!value.empty() || !inlineValue) {
+        try {
+            if (!TCStr::TryStrToReal(value)) throw Bad(option.name, value, "is not a number");
+        } catch (const FloatOverflowError&) {
+            throw Bad(option.name, value,
+                      "is beyond the range of a double (floating point overflow)");
+        }
+        text = value;
+    }
+    return {Action::Kind::EnterField, option.field, text, 0};
+}
+
 // A number as the field reads it; a refused one is a usage error.
 double ReadNumber(std::string_view option, const std::string& text) {
     try {
@@ -94,7 +126,8 @@ std::vector<std::string> ParseColumns(const std::string& list) {
 }
 
 // What only the options together can say is wrong.
-void CheckCombination(Options& options, bool logarithmic) {
+void CheckCombination(Options& options) {
+    const bool logarithmic = options.logSweep;
     if (logarithmic && !options.sweep) throw UsageError{"--log-sweep: needs --sweep"};
     if (options.sweep) {
         options.sweep->logarithmic = logarithmic;
@@ -127,7 +160,6 @@ std::vector<double> Sweep::Values() const {
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options options;
-    bool logarithmic = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string name = arg;
@@ -145,26 +177,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (inlineValue) throw Bad(name, *inlineValue, "takes no value");
         };
 
-        if (name == "--help" || name == "-h") {
+        if (bool Options::*flag = FlagOf(name)) {
             noValue();
-            options.help = true;
-        } else if (name == "--version") {
-            noValue();
-            options.version = true;
-        } else if (name == "--json") {
-            noValue();
-            options.json = true;
-        } else if (name == "--details") {
-            noValue();
-            options.details = true;
-        } else if (name == "--csv") {
-            noValue();
-            options.csv = true;
+            options.*flag = true;
         } else if (name == "--sweep") {
             options.sweep = ParseSweep(takeValue());
-        } else if (name == "--log-sweep") {
-            noValue();
-            logarithmic = true;
         } else if (name == "--columns") {
             options.columns = ParseColumns(takeValue());
         } else if (name == "--khz" || name == "--mhz") {
@@ -194,19 +211,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 if (name == o.name) match = &o;
             if (!match) throw UsageError{arg + ": unknown option (see --help)"};
             const std::string v = takeValue();
-            std::optional<std::string> text;
-            if (!v.empty() || !inlineValue) {
-                try {
-                    if (!TCStr::TryStrToReal(v)) throw Bad(name, v, "is not a number");
-                } catch (const FloatOverflowError&) {
-                    throw Bad(name, v, "is beyond the range of a double (floating point overflow)");
-                }
-                text = v;
-            }
-            options.actions.push_back({Action::Kind::EnterField, match->field, text, 0});
+            options.actions.push_back(EnterAction(*match, v, inlineValue.has_value()));
         }
     }
-    CheckCombination(options, logarithmic);
+    CheckCombination(options);
     return options;
 }
 

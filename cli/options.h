@@ -38,7 +38,8 @@ struct Options {
     std::vector<std::string> columns;  // --columns, by their JSON names; empty: the default ones
     bool json = false;
     bool csv = false;
-    bool details = false;  // --details: the engineering details after the text report
+    bool details = false;   // --details: the engineering details after the text report
+    bool logSweep = false;  // --log-sweep, given to the sweep once all options are read
     bool help = false;
     bool version = false;
 };

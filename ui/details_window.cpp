@@ -51,94 +51,112 @@ double ResonanceCurve::ResponseDb(double x, double f0, double q) {
     return -10.0 * std::log10(1.0 + q * q * detuning * detuning);
 }
 
+namespace {
+
+// Where the plot lies and how frequency and level map onto it.
+struct CurveFrame {
+    QRect plot;
+    double x0, x1;
+    double minDb = -30;
+    double X(double f) const { return plot.left() + (f - x0) / (x1 - x0) * plot.width(); }
+    double Y(double db) const { return plot.top() + db / minDb * plot.height(); }
+};
+
+struct CurveStyle {
+    double q;
+    QColor colour;
+    DetailText name;
+};
+
+// Grid and axes with their labels, the frequency in the shown unit.
+void PaintAxes(QPainter& p, const CurveFrame& f, const QPalette& palette, const QString& unit,
+               int language) {
+    const QFontMetrics fm = p.fontMetrics();
+    const QPen grid(QColor(225, 225, 225), 1);
+    const QPen text(palette.color(QPalette::Text));
+    for (double db = 0; db >= f.minDb; db -= 10) {
+        p.setPen(grid);
+        p.drawLine(QPointF(f.plot.left(), f.Y(db)), QPointF(f.plot.right(), f.Y(db)));
+        p.setPen(text);
+        p.drawText(QRectF(0, f.Y(db) - fm.height() / 2.0, f.plot.left() - 6, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(db) + " dB");
+    }
+    for (int i = 0; i <= 4; ++i) {
+        const double x = f.x0 + (f.x1 - f.x0) * i / 4;
+        p.setPen(grid);
+        p.drawLine(QPointF(f.X(x), f.plot.top()), QPointF(f.X(x), f.plot.bottom()));
+        p.setPen(text);
+        p.drawText(QRectF(f.X(x) - 50, f.plot.bottom() + 4, 100, fm.height()), Qt::AlignHCenter,
+                   AxisNumber(x));
+    }
+    p.drawRect(f.plot);
+    p.drawText(
+        QRectF(f.plot.left(), f.plot.bottom() + fm.height() + 6, f.plot.width(), fm.height()),
+        Qt::AlignHCenter, "f, " + unit);
+    p.drawText(QRectF(f.plot.left(), 2, f.plot.width(), fm.height()), Qt::AlignLeft,
+               Text(DetailText::CurveAxis, language));
+    // The −3 dB line.
+    p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
+    p.drawLine(QPointF(f.plot.left(), f.Y(-3)), QPointF(f.plot.right(), f.Y(-3)));
+}
+
+// One response curve and its −3 dB band, f0 ± f0/(2Q), marked on the −3 dB line.
+void PaintCurve(QPainter& p, const CurveFrame& f, double f0, const CurveStyle& c) {
+    // Every second pixel column is fine enough for a smooth curve at half the cost.
+    QPolygonF line;
+    line.reserve(f.plot.width() / 2 + 2);
+    for (int i = 0; i <= f.plot.width(); i += 2) {
+        const double x = f.x0 + (f.x1 - f.x0) * i / f.plot.width();
+        line << QPointF(f.X(x), f.Y(std::max(f.minDb - 5, ResonanceCurve::ResponseDb(x, f0, c.q))));
+    }
+    // Only the curves are smoothed: the grid and the texts stay on whole pixels.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(c.colour, 2));
+    p.drawPolyline(line);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const double half = f0 / (2.0 * c.q);
+    p.setPen(QPen(c.colour, 1, Qt::DashLine));
+    for (double edge : {f0 - half, f0 + half})
+        p.drawLine(QPointF(f.X(edge), f.Y(-3) - 8), QPointF(f.X(edge), f.Y(-3) + 8));
+    p.fillRect(QRectF(f.X(f0 - half), f.Y(-3) - 2, f.X(f0 + half) - f.X(f0 - half), 4),
+               QColor(c.colour.red(), c.colour.green(), c.colour.blue(), 90));
+}
+
+}  // namespace
+
 void ResonanceCurve::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Base));
     const QFontMetrics fm = fontMetrics();
     // Above the plot: the axis title and the legend, two lines; below: the frequency axis.
-    const QRect plot = rect().adjusted(fm.horizontalAdvance("-30 dB") + 12, 2 * fm.height() + 10,
-                                       -16, -(2 * fm.height() + 12));
-    if (!(f0_ > 0) || plot.width() < 10 || plot.height() < 10) return;
-
+    CurveFrame frame;
+    frame.plot = rect().adjusted(fm.horizontalAdvance("-30 dB") + 12, 2 * fm.height() + 10, -16,
+                                 -(2 * fm.height() + 12));
+    if (!(f0_ > 0) || frame.plot.width() < 10 || frame.plot.height() < 10) return;
     // Four of the wider curve's half bandwidths either side of f.
-    const double lowerQ = std::max(1.0, std::min(describedQ_, acQ_));
-    const double span = 4.0 * f0_ / (2.0 * lowerQ);
-    const double x0 = std::max(f0_ - span, f0_ * 1e-3);
-    const double x1 = f0_ + span;
-    const double minDb = -30;
-    const auto px = [&](double x) { return plot.left() + (x - x0) / (x1 - x0) * plot.width(); };
-    const auto py = [&](double db) { return plot.top() + db / minDb * plot.height(); };
+    const double span = 4.0 * f0_ / (2.0 * std::max(1.0, std::min(describedQ_, acQ_)));
+    frame.x0 = std::max(f0_ - span, f0_ * 1e-3);
+    frame.x1 = f0_ + span;
+    PaintAxes(p, frame, palette(), unit_, language_);
 
-    // Grid and axes with their labels in the shown unit.
-    p.setPen(QPen(QColor(225, 225, 225), 1));
-    for (double db = 0; db >= minDb; db -= 10) {
-        p.drawLine(QPointF(plot.left(), py(db)), QPointF(plot.right(), py(db)));
-        p.setPen(palette().color(QPalette::Text));
-        p.drawText(QRectF(0, py(db) - fm.height() / 2.0, plot.left() - 6, fm.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(db) + " dB");
-        p.setPen(QPen(QColor(225, 225, 225), 1));
-    }
-    for (int i = 0; i <= 4; ++i) {
-        const double x = x0 + (x1 - x0) * i / 4;
-        p.drawLine(QPointF(px(x), plot.top()), QPointF(px(x), plot.bottom()));
-        p.setPen(palette().color(QPalette::Text));
-        p.drawText(QRectF(px(x) - 50, plot.bottom() + 4, 100, fm.height()), Qt::AlignHCenter,
-                   AxisNumber(x));
-        p.setPen(QPen(QColor(225, 225, 225), 1));
-    }
-    p.setPen(palette().color(QPalette::Text));
-    p.drawRect(plot);
-    p.drawText(QRectF(plot.left(), plot.bottom() + fm.height() + 6, plot.width(), fm.height()),
-               Qt::AlignHCenter, "f, " + unit_);
-    p.drawText(QRectF(plot.left(), 2, plot.width(), fm.height()), Qt::AlignLeft,
-               Text(DetailText::CurveAxis, language_));
-
-    // The −3 dB line.
-    p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
-    p.drawLine(QPointF(plot.left(), py(-3)), QPointF(plot.right(), py(-3)));
-
-    const struct {
-        double q;
-        QColor colour;
-        DetailText name;
-    } curves[] = {{describedQ_, QColor(0, 90, 200), DetailText::CurveDescribedQ},
-                  {acQ_, QColor(200, 40, 40), DetailText::CurveAcQ}};
-    p.setClipRect(plot);
-    for (const auto& c : curves) {
-        // Every second pixel column is fine enough for a smooth curve at half the cost.
-        QPolygonF line;
-        line.reserve(plot.width() / 2 + 2);
-        for (int i = 0; i <= plot.width(); i += 2) {
-            const double x = x0 + (x1 - x0) * i / plot.width();
-            line << QPointF(px(x), py(std::max(minDb - 5, ResponseDb(x, f0_, c.q))));
-        }
-        // Only the curves are smoothed: the grid and the texts stay on whole pixels.
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(c.colour, 2));
-        p.drawPolyline(line);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        // The −3 dB band: f ± f/(2Q), marked on the line.
-        const double half = f0_ / (2.0 * c.q);
-        p.setPen(QPen(c.colour, 1, Qt::DashLine));
-        for (double edge : {f0_ - half, f0_ + half})
-            p.drawLine(QPointF(px(edge), py(-3) - 8), QPointF(px(edge), py(-3) + 8));
-        p.fillRect(QRectF(px(f0_ - half), py(-3) - 2, px(f0_ + half) - px(f0_ - half), 4),
-                   QColor(c.colour.red(), c.colour.green(), c.colour.blue(), 90));
-    }
+    const CurveStyle curves[] = {{describedQ_, QColor(0, 90, 200), DetailText::CurveDescribedQ},
+                                 {acQ_, QColor(200, 40, 40), DetailText::CurveAcQ}};
+    p.setClipRect(frame.plot);
+    for (const CurveStyle& c : curves) PaintCurve(p, frame, f0_, c);
     p.setClipping(false);
 
     // The legend, right-aligned above the plot, clear of the curves.
     int y = 2;
-    for (const auto& c : curves) {
+    for (const CurveStyle& c : curves) {
         const QString text = Text(c.name, language_) + ": Q = " + AxisNumber(c.q) + ", " +
                              Text(DetailText::CurveBand, language_) + " = " +
                              AxisNumber(f0_ / c.q) + " " + unit_;
         const int w = fm.horizontalAdvance(text);
+        const int right = frame.plot.right();
         p.setPen(QPen(c.colour, 2));
-        p.drawLine(plot.right() - w - 34, y + fm.height() / 2, plot.right() - w - 14,
-                   y + fm.height() / 2);
+        p.drawLine(right - w - 34, y + fm.height() / 2, right - w - 14, y + fm.height() / 2);
         p.setPen(palette().color(QPalette::Text));
-        p.drawText(QPoint(plot.right() - w - 8, y + fm.ascent()), text);
+        p.drawText(QPoint(right - w - 8, y + fm.ascent()), text);
         y += fm.height() + 2;
     }
 }
