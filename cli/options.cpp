@@ -26,6 +26,8 @@ constexpr FieldOption kFieldOptions[] = {
     {"--wire-multi", Field::DWM},
 };
 
+constexpr int kMaxSweepSteps = 1000000;
+
 // The value options by their names without dashes: what --sweep may vary.
 const FieldOption* FindFieldOption(std::string_view nameWithoutDashes) {
     for (const FieldOption& o : kFieldOptions)
@@ -110,6 +112,9 @@ Sweep ParseSweep(const std::string& spec) {
     if (!count || steps.empty() || steps.find_first_not_of("0123456789") != std::string::npos ||
         *count < 1)
         throw Bad("--sweep", steps, "is not a number of steps (1 or more)");
+    // A run costs some 40 µs: a million rows is about forty seconds, more is a typing slip.
+    if (*count > kMaxSweepSteps)
+        throw Bad("--sweep", steps, "is more steps than a sweep takes (1000000 at most)");
     sweep.steps = *count;
     return sweep;
 }

@@ -76,6 +76,7 @@ TEST(Sweep, BadArgumentsAreUsageErrors) {
     const Args bad[] = {
         {"--sweep", "freq=1:2:0"},
         {"--sweep", "freq=1:2:-3"},
+        {"--sweep", "freq=1:2:1000001"},
         {"--sweep", "freq=1:2:x"},
         {"--sweep", "freq=1:2"},
         {"--sweep", "volume=1:2:3"},
