@@ -18,6 +18,8 @@
 
 #include "controls/numeric/field_platform.h"
 #include "controls/numeric/in_var.h"
+#include "ui/bevel_panel.h"
+#include "ui/click_label.h"
 #include "ui/details_window.h"
 #include "ui/main_window.h"
 #include "ui/settings/atomic_file.h"
@@ -193,8 +195,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-    // Right clicks on the background, the panels and the labels arrive here;
-    // the fields keep their own text menus.
+    // The background, the panels and the texts; a right press on a control keeps
+    // its own meaning (a spin half steps) and opens nothing, and the fields keep
+    // their own text menus.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const QWidget* under = childAt(event->pos());
+        const bool text =
+            qobject_cast<const QLabel*>(under) && !qobject_cast<const ClickLabel*>(under);
+        const bool background = !under || under == this || qobject_cast<const BevelPanel*>(under);
+        if (!text && !background) return;
+    }
     ShowContextMenu(event->globalPos());
 }
 

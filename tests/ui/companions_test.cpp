@@ -63,7 +63,8 @@ class CompanionsTest : public ::testing::Test {
         form = std::make_unique<TForm1>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QTRY_VERIFY(form->FieldWidget(Field::Fr)->Entered());
+        // QTRY_* would only log to Qt Test's own log inside GoogleTest.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->FieldWidget(Field::Fr)->Entered(); }));
     }
     // Closes the window as the user does; true when it closed.
     bool Close() {

@@ -34,7 +34,8 @@ class MainWindowTest : public ::testing::Test {
         form = std::make_unique<TForm1>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QTRY_VERIFY(Field(Field::Fr)->Entered());
+        // QTRY_* would only log to Qt Test's own log inside GoogleTest.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Field(Field::Fr)->Entered(); }));
         headless.Start();
     }
 

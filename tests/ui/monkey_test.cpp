@@ -44,7 +44,8 @@ class Monkey {
         form_ = std::make_unique<TForm1>();
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        QTRY_VERIFY(form_->FieldWidget(Field::Fr)->Entered());
+        // QTRY_* would only log to Qt Test's own log inside GoogleTest.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form_->FieldWidget(Field::Fr)->Entered(); }));
     }
     ~Monkey() {
         SetBeepHandler({});

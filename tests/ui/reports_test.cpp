@@ -41,7 +41,7 @@ class ReportsTest : public ::testing::Test {
         form = std::make_unique<TForm1>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QTRY_VERIFY(form->FieldWidget(Field::Fr)->Entered());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(form->FieldWidget(Field::Fr)->Entered()); }));
         headless.Start();
     }
     void TearDown() override {
@@ -79,7 +79,7 @@ class ReportsTest : public ::testing::Test {
             chose = true;
         });
         QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
-        QTRY_VERIFY(chose);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(chose); }));
     }
     // Runs `inside` while the modal window that `open` shows is up.
     void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside) {
@@ -138,7 +138,7 @@ TEST_F(ReportsTest, TheMenuSpeaksTheLanguageAndTheMenuKeyOpensIt) {
             menu->close();
         });
         QTest::keyClick(form.get(), Qt::Key_Menu);
-        QTRY_COMPARE(entries.size(), 4);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entries.size() == 4; })) << entries.size();
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(entries[i].toStdString(), expected[language][i]) << language;
     }
@@ -256,7 +256,7 @@ TEST_F(ReportsTest, CoilDetailsOpenFromTheMenuAndFollowEveryChange) {
     ChooseFromContextMenu(QPoint(5, 350), 4);  // after the separator
     TCoilDetails* details = form->DetailsWindow();
     ASSERT_NE(details, nullptr);
-    QTRY_VERIFY(details->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(details->isVisible()); }));
     EXPECT_EQ(details->windowTitle(), "Coil details");
     // The program's Q and the AC estimate of the single-layer coil, as the CLI computes them.
     QLabel* q = details->EstimateLabel(false, 6);
@@ -285,16 +285,18 @@ TEST_F(ReportsTest, CoilDetailsOpenFromTheMenuAndFollowEveryChange) {
     EXPECT_NEAR(ResonanceCurve::ResponseDb(14.2, 14.2, 100), 0.0, 1e-12);
     EXPECT_NEAR(ResonanceCurve::ResponseDb(14.2 * (1 + 1 / 200.0), 14.2, 100), -3.0, 0.02);
     details->close();
-    // The shortcut opens it again.
+    // The shortcut opens it again, from the main window.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_VERIFY(details->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(details->isVisible()); }));
 }
 
 TEST_F(ReportsTest, TheQLabelsTellTheAcEstimate) {
     QLabel* q = form->ResultLabelWidget(ResultLabel::Label11);
     QHelpEvent help(QEvent::ToolTip, QPoint(3, 3), q->mapToGlobal(QPoint(3, 3)));
     QApplication::sendEvent(q, &help);
-    QTRY_VERIFY(QToolTip::isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(QToolTip::isVisible()); }));
     const details::CoilDetails d =
         details::ComputeDetails(headless.state(), headless.calculator().results());
     EXPECT_TRUE(QToolTip::text().contains(QString::number(d.single.qAc.value, 'f', 0)));
