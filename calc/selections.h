@@ -2,6 +2,8 @@
 // reader, the handlers, the texts and the Help window.
 #pragma once
 
+#include <cstddef>
+
 namespace vetrana {
 
 struct SelectionRange {
@@ -19,6 +21,12 @@ struct SelectionRange {
 
 // Language: 0 English, 1 Deutsch, 2 Russian.
 inline constexpr SelectionRange kLanguages{0, 2, 0};
+// The column of a three-language table for a Language value; a value outside the
+// range reads as English.
+constexpr std::size_t LanguageColumn(int language) {
+    return static_cast<std::size_t>(kLanguages.OrFallback(language));
+}
+
 // WireType1, the single-layer metal: 1 copper, 2 silver.
 inline constexpr SelectionRange kMetals{1, 2, 2};
 // WireTypeMulti: 1 single-strand varnished, 2 single-strand silk, 3 stranded

@@ -42,19 +42,15 @@ constexpr Row kTexts[] = {
 static_assert(std::size(kTexts) == static_cast<std::size_t>(AddedText::FloatingPointOverflow) + 1,
               "one row for every text");
 
-std::size_t Column(int language) {
-    return static_cast<std::size_t>(kLanguages.OrFallback(language));
-}
-
 }  // namespace
 
 std::string_view TextOf(AddedText text, int language) {
-    return kTexts[static_cast<std::size_t>(text)][Column(language)];
+    return kTexts[static_cast<std::size_t>(text)][LanguageColumn(language)];
 }
 
 std::string_view LanguageCode(int language) {
     constexpr std::array<std::string_view, 3> kCodes = {"en", "de", "ru"};
-    return kCodes[Column(language)];
+    return kCodes[LanguageColumn(language)];
 }
 
 }  // namespace vetrana

@@ -102,10 +102,6 @@ constexpr Row3 kModelTexts[kModels] = {
     {"N·π·(D + t)", "N·π·(D + t)", "N·π·(D + t)"},
 };
 
-std::size_t Column(int language) {
-    return static_cast<std::size_t>(kLanguages.OrFallback(language));
-}
-
 // A figure with `digits` significant digits, always with a point.
 std::string Sig(double v, int digits = 4) {
     if (!std::isfinite(v)) return "—";
@@ -127,18 +123,18 @@ std::string Percent(double p) {
 
 DetailRow Make(Name name, int language, std::string described, std::string estimate,
                std::string model, bool inRange) {
-    return {std::string(kNameTexts[name][Column(language)]), std::move(described),
+    return {std::string(kNameTexts[name][LanguageColumn(language)]), std::move(described),
             std::move(estimate), std::move(model), inRange};
 }
 
 std::string ModelText(Model model, int language) {
-    return std::string(kModelTexts[model][Column(language)]);
+    return std::string(kModelTexts[model][LanguageColumn(language)]);
 }
 
 }  // namespace
 
 std::string_view DetailTextOf(DetailText text, int language) {
-    return kTexts[static_cast<std::size_t>(text)][Column(language)];
+    return kTexts[static_cast<std::size_t>(text)][LanguageColumn(language)];
 }
 
 std::vector<DetailRow> SingleLayerRows(const details::CoilDetails& d, const TCalcState& s,
@@ -148,11 +144,12 @@ std::vector<DetailRow> SingleLayerRows(const details::CoilDetails& d, const TCal
     return {
         Make(kInductance, lang, Sig(s.LC, 5) + uH,
              Sig(x.lSheet.value * 1e6, 5) + uH + Percent(x.lSheetDiff),
-             Replace1(kModelTexts[kSheet][Column(lang)], Sig(x.kNagaoka.value)), true),
+             Replace1(kModelTexts[kSheet][LanguageColumn(lang)], Sig(x.kNagaoka.value)), true),
         Make(kRoundWire, lang, "", Sig(x.lRound.value * 1e6, 5) + uH + Percent(x.lRoundDiff),
              ModelText(kRosa, lang), x.lRound.inRange),
         Make(kSkinDepth, lang, "", Sig(x.skinDepth.value * 1e3) + " mm",
-             Replace1(kModelTexts[kMetal][Column(lang)], Sig(s.RhoOne)), x.skinDepth.inRange),
+             Replace1(kModelTexts[kMetal][LanguageColumn(lang)], Sig(s.RhoOne)),
+             x.skinDepth.inRange),
         Make(kSkinFactor, lang, "", Sig(x.skinFactor.value), ModelText(kKelvin, lang),
              x.skinFactor.inRange),
         Make(kProximity, lang, "", Sig(x.proximityFactor.value), ModelText(kDowell, lang),
