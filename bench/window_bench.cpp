@@ -11,12 +11,18 @@
 
 namespace {
 
+// Shows the window (with its Coil details when asked) and lets it settle.
+void Show(vetrana::TForm1& form, bool details = false) {
+    form.show();
+    if (details) form.ShowDetails();
+    QCoreApplication::processEvents();
+}
+
 // Clicks the C field's spin halves, up and down in turn; `paint` lets the event
 // loop repaint what changed after each click.
 void SpinSteps(benchmark::State& state, bool paint) {
     vetrana::TForm1 form;
-    form.show();
-    QCoreApplication::processEvents();
+    Show(form);
     vetrana::TSpinBt* spin = form.FieldWidget(vetrana::Field::CC)->SpinPair();
     bool up = true;
     for (auto _ : state) {
@@ -42,16 +48,14 @@ BENCHMARK(BM_SpinStepWithoutPainting)->Unit(benchmark::kMicrosecond);
 // A full repaint of the window, the toolkit's part of the step at most.
 void BM_FullWindowRepaint(benchmark::State& state) {
     vetrana::TForm1 form;
-    form.show();
-    QCoreApplication::processEvents();
+    Show(form);
     for (auto _ : state) form.repaint();
 }
 BENCHMARK(BM_FullWindowRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_RecalculateInTheWindow(benchmark::State& state) {
     vetrana::TForm1 form;
-    form.show();
-    QCoreApplication::processEvents();
+    Show(form);
     for (auto _ : state) form.calculator().Recalculate();
 }
 BENCHMARK(BM_RecalculateInTheWindow)->Unit(benchmark::kMicrosecond);
@@ -60,9 +64,7 @@ BENCHMARK(BM_RecalculateInTheWindow)->Unit(benchmark::kMicrosecond);
 // shown, the curve repainted.
 void BM_RecalculateWithDetailsOpen(benchmark::State& state) {
     vetrana::TForm1 form;
-    form.show();
-    form.ShowDetails();
-    QCoreApplication::processEvents();
+    Show(form, true);
     for (auto _ : state) {
         form.calculator().Recalculate();
         QCoreApplication::processEvents();
@@ -74,9 +76,7 @@ BENCHMARK(BM_RecalculateWithDetailsOpen)->Unit(benchmark::kMicrosecond);
 // (with `paint`) repaint the window with its curve.
 void DetailsRefresh(benchmark::State& state, bool paint) {
     vetrana::TForm1 form;
-    form.show();
-    form.ShowDetails();
-    QCoreApplication::processEvents();
+    Show(form, true);
     vetrana::TCoilDetails* details = form.DetailsWindow();
     for (auto _ : state) {
         details->Refresh(form.state(), form.calculator().results());
@@ -93,9 +93,7 @@ void BM_DetailsRefreshAndRepaint(benchmark::State& state) {
 BENCHMARK(BM_DetailsRefreshAndRepaint)->Unit(benchmark::kMicrosecond);
 void BM_ResonanceCurveRepaint(benchmark::State& state) {
     vetrana::TForm1 form;
-    form.show();
-    form.ShowDetails();
-    QCoreApplication::processEvents();
+    Show(form, true);
     auto* curve = form.DetailsWindow()->findChild<vetrana::ResonanceCurve*>("ResonanceCurve");
     for (auto _ : state) curve->repaint();
 }

@@ -65,22 +65,6 @@ bool Options::*FlagOf(std::string_view name) {
     return nullptr;
 }
 
-// Typing a value into a field and pressing Enter; an empty `=` value presses
-// Enter without typing.
-Action EnterAction(const FieldOption& option, const std::string& value, bool inlineValue) {
-    std::optional<std::string> text;
-    if (!value.empty() || !inlineValue) {
-        try {
-            if (!TCStr::TryStrToReal(value)) throw Bad(option.name, value, "is not a number");
-        } catch (const FloatOverflowError&) {
-            throw Bad(option.name, value,
-                      "is beyond the range of a double (floating point overflow)");
-        }
-        text = value;
-    }
-    return {Action::Kind::EnterField, option.field, text, 0};
-}
-
 // A number as the field reads it; a refused one is a usage error.
 double ReadNumber(std::string_view option, const std::string& text) {
     try {
@@ -91,23 +75,34 @@ double ReadNumber(std::string_view option, const std::string& text) {
     throw Bad(option, text, "is not a number");
 }
 
-Sweep ParseSweep(const std::string& spec) {
-    const auto eq = spec.find('=');
-    const auto colon1 = spec.find(':', eq == std::string::npos ? 0 : eq);
-    const auto colon2 = colon1 == std::string::npos ? colon1 : spec.find(':', colon1 + 1);
+// Typing a value into a field and pressing Enter; an empty `=` value presses
+// Enter without typing.
+Action EnterAction(const FieldOption& option, const std::string& value, bool inlineValue) {
+    std::optional<std::string> text;
+    if (!value.empty() || !inlineValue) {
+        ReadNumber(option.name, value);  // checked now, typed when the actions run
+        text = value;
+    }
+    return {Action::Kind::EnterField, option.field, text, 0};
+}
+
+Sweep ParseSweep(const std::string& text) {
+    const auto eq = text.find('=');
+    const auto colon1 = text.find(':', eq == std::string::npos ? 0 : eq);
+    const auto colon2 = colon1 == std::string::npos ? colon1 : text.find(':', colon1 + 1);
     if (eq == std::string::npos || colon2 == std::string::npos)
-        throw Bad("--sweep", spec, "is not OPTION=FROM:TO:STEPS");
+        throw Bad("--sweep", text, "is not OPTION=FROM:TO:STEPS");
     Sweep sweep;
-    sweep.option = spec.substr(0, eq);
+    sweep.option = text.substr(0, eq);
     const FieldOption* option = FindFieldOption(sweep.option);
     if (!option)
         throw Bad("--sweep", sweep.option,
                   "is not a value option (freq, wavelength, period, cap, ind, coil-diameter, "
                   "wire, length, former, winding-length, wire-multi)");
     sweep.field = option->field;
-    sweep.from = ReadNumber("--sweep", spec.substr(eq + 1, colon1 - eq - 1));
-    sweep.to = ReadNumber("--sweep", spec.substr(colon1 + 1, colon2 - colon1 - 1));
-    const std::string steps = spec.substr(colon2 + 1);
+    sweep.from = ReadNumber("--sweep", text.substr(eq + 1, colon1 - eq - 1));
+    sweep.to = ReadNumber("--sweep", text.substr(colon1 + 1, colon2 - colon1 - 1));
+    const std::string steps = text.substr(colon2 + 1);
     const auto count = TryIntFromText(steps);
     if (!count || steps.empty() || steps.find_first_not_of("0123456789") != std::string::npos ||
         *count < 1)

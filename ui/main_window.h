@@ -14,6 +14,7 @@
 #include "calc/field_binding.h"
 #include "calc/result_view.h"
 #include "ui/texts/language_texts.h"
+#include "ui/texts/report.h"
 #include "ui/texts/result_labels.h"
 
 class QAction;
@@ -126,7 +127,8 @@ class TForm1 : public QWidget, public FieldBinding, public ResultView, public Ca
     void ApplyAddedTexts(int language);
     QString AskReportFile(const QString& folder);
     void ShowContextMenu(const QPoint& globalPos);
-    std::array<std::string, 5> CircuitTexts() const;
+    // The state, its results and the circuit fields' texts, for the report maker.
+    ReportInputs ReportInputsNow() const;
     void SetLabelAccessibleName(QLabel* label, Component c, const QString& caption);
 
     std::array<TInVar*, kFieldCount> fields_{};

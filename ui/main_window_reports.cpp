@@ -91,16 +91,14 @@ void TForm1::ApplyAddedTexts(int language) {
 }
 
 std::string TForm1::TextReportNow() const {
-    return TextReport(ReportInputs{state(), calculator_.results(), CircuitTexts(),
-                                   speedButton3_->text().toStdString()});
+    return TextReport(ReportInputsNow());
 }
 
 std::string TForm1::JsonReportNow() const {
-    return JsonReport(ReportInputs{state(), calculator_.results(), CircuitTexts(),
-                                   speedButton3_->text().toStdString()});
+    return JsonReport(ReportInputsNow());
 }
 
-std::array<std::string, 5> TForm1::CircuitTexts() const {
+ReportInputs TForm1::ReportInputsNow() const {
     // The fields show the user's decimal separator; reports always have a point.
     std::array<std::string, 5> texts;
     const Field fields[] = {Field::Fr, Field::WL, Field::P, Field::CC, Field::LC};
@@ -109,7 +107,7 @@ std::array<std::string, 5> TForm1::CircuitTexts() const {
         text.replace(QChar(DecimalSeparator()), QChar('.'));
         texts[i] = text.toStdString();
     }
-    return texts;
+    return ReportInputs{state(), calculator_.results(), texts, speedButton3_->text().toStdString()};
 }
 
 void TForm1::CopyResults() {

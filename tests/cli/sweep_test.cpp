@@ -28,7 +28,7 @@ TEST(Sweep, EveryRowEqualsASingleRunWithTheValueTypedLast) {
     const struct {
         Args options;  // everything but the sweep
         std::string option;
-        std::string spec;  // FROM:TO:STEPS
+        std::string range;  // FROM:TO:STEPS
         bool logarithmic;
         std::vector<std::string> typed;  // the values the rows must have typed
     } cases[] = {
@@ -45,10 +45,10 @@ TEST(Sweep, EveryRowEqualsASingleRunWithTheValueTypedLast) {
     for (const auto& c : cases) {
         const std::string columns = c.option + ",Fr,FrScale,CC,LC,turns1,Q1,thickness,QMulti";
         Args sweep = c.options;
-        sweep.insert(sweep.end(), {"--sweep", c.option + "=" + c.spec, "--columns", columns});
+        sweep.insert(sweep.end(), {"--sweep", c.option + "=" + c.range, "--columns", columns});
         if (c.logarithmic) sweep.push_back("--log-sweep");
         const std::vector<std::string> rows = Lines(RunCli(sweep));
-        ASSERT_EQ(rows.size(), c.typed.size() + 1) << c.spec;
+        ASSERT_EQ(rows.size(), c.typed.size() + 1) << c.range;
         EXPECT_EQ(rows[0], columns);
         for (std::size_t i = 0; i < c.typed.size(); ++i) {
             Args single = c.options;
