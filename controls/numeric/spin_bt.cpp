@@ -39,6 +39,8 @@ TTimerSpeedButton* TSpinBt::NewHalf() {
         [this, half](Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers modifiers,
                      QPoint) { HalfMouseDown(half, button, held, modifiers); });
     half->SetRepeatAllowed(true);
+    // A right press steps; it must not also reach the field's own text menu.
+    half->setContextMenuPolicy(Qt::PreventContextMenu);
     half->show();
     return half;
 }

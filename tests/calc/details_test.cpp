@@ -116,6 +116,38 @@ TEST(Details, KnightsFitOfMedhurstsSelfCapacitance) {
     EXPECT_FALSE(DetailsOf(10, 200, 10).single.cSelf.inRange);
 }
 
+TEST(Details, TheWorkedExample) {
+    // 3.65 MHz, 100 pF, D 10 mm, d 0.5 mm silver, close-wound.
+    HeadlessDesigner d;
+    d.Start();
+    d.Enter(Field::Fr, std::string("3.65"));
+    d.Enter(Field::CC, std::string("100"));
+    d.Enter(Field::DL, std::string("10"));
+    d.Enter(Field::DW, std::string("0.5"));
+    d.Enter(Field::LE, std::string("0"));
+    const CoilDetails x = ComputeDetails(d.state(), d.calculator().results());
+    const struct {
+        const char* name;
+        double value, expected, tolerance;
+    } figures[] = {
+        {"kNagaoka", x.single.kNagaoka.value, 0.92821, 5e-5},
+        {"lSheet µH", x.single.lSheet.value * 1e6, 18.786, 5e-4},
+        {"lRound µH", x.single.lRound.value * 1e6, 18.220, 5e-4},
+        {"skin depth mm", x.single.skinDepth.value * 1e3, 0.033322, 5e-7},
+        {"skin factor", x.single.skinFactor.value, 4.0136, 5e-5},
+        {"proximity", x.single.proximityFactor.value, 2.0000, 5e-5},
+        {"rAc Ω", x.single.rAc.value, 2.2028, 5e-5},
+        {"qAc", x.single.qAc.value, 197.95, 5e-3},
+        {"cSelf pF", x.single.cSelf.value * 1e12, 0.82485, 5e-6},
+        {"wire as wound m", x.multi.wireLenGeom, 1.7104, 5e-5},
+    };
+    for (const auto& f : figures) EXPECT_NEAR(f.value, f.expected, f.tolerance) << f.name;
+    // l/D = 5.6: outside Medhurst's table, so the capacitance and what follows from it are flagged.
+    EXPECT_FALSE(x.single.cSelf.inRange);
+    EXPECT_FALSE(x.single.srf.inRange);
+    EXPECT_TRUE(x.single.proximityFactor.inRange);
+}
+
 TEST(Details, TheMultiLayerWireAsItIsWound) {
     // The example of the issue: a 5 mm former, 50 mm long, 0.2 mm wire.
     HeadlessDesigner d;

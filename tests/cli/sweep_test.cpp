@@ -72,6 +72,19 @@ TEST(Sweep, JsonAndTextRepeatTheWholeReport) {
     EXPECT_EQ(Lines(RunCli({"--csv"})).size(), 2u);
 }
 
+TEST(Sweep, DetailsAsTextAndAsColumns) {
+    const std::string text = RunCli({"--freq", "3.65", "--cap", "100", "--details"});
+    EXPECT_EQ(text.find(RunCli({"--freq", "3.65", "--cap", "100"})), 0u);
+    for (const char* part : {"Single-layer coil", "Multi-layer coil", "Dowell, one layer",
+                             "Rosa's corrections", "Medhurst, Knight's fit"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    const std::vector<std::string> rows =
+        Lines(RunCli({"--sweep", "cap=50:100:2", "--columns", "cap,qAc1,cSelf,srf"}));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "cap,qAc1,cSelf,srf");
+    EXPECT_EQ(rows[1].rfind("50,", 0), 0u);
+}
+
 TEST(Sweep, BadArgumentsAreUsageErrors) {
     const Args bad[] = {
         {"--sweep", "freq=1:2:0"},

@@ -119,6 +119,28 @@ TEST_F(ReportsTest, CopyResultsGivesTheCliReportInEveryLanguage) {
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), cli::JsonReport(headless));
 }
 
+TEST_F(ReportsTest, ARightPressOnASpinHalfStepsAndOpensNoMenu) {
+    TSpinBt* pair = form->FieldWidget(Field::CC)->SpinPair();
+    const double before = form->state().CC;
+    bool popup = false;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            popup = true;
+            menu->close();
+        }
+    });
+    const auto centre = [&](QWidget* half) {
+        return half->mapTo(form.get(), half->rect().center());
+    };
+    // A right press steps with the factor of the last left press (none yet: 0).
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, centre(pair->DownHalf()));
+    ASSERT_EQ(form->state().CC, before - 1);
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, centre(pair->UpHalf()));
+    QTest::qWait(100);
+    EXPECT_FALSE(popup);  // neither the window's menu nor the field's text menu
+    EXPECT_EQ(form->state().CC, before);
+}
+
 TEST_F(ReportsTest, TheMenuSpeaksTheLanguageAndTheMenuKeyOpensIt) {
     const char* expected[][4] = {
         {"Copy results", "Copy as JSON", "Save report…", "Coil details…"},
